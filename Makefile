@@ -1,0 +1,37 @@
+# Tamsel Vellit Lite. `make run` opens the desktop window, `make test` runs every test
+# suite; both install what is missing first.
+BUILD_DIR := build
+WASM_BUILD_DIR := build-wasm
+JOBS ?= $(shell nproc)
+WASM := $(WASM_BUILD_DIR)/core/vellit-core.wasm
+
+.PHONY: all deps wasm ui build run test web clean
+
+all: build
+
+deps:
+	@scripts/install-deps.sh
+
+wasm: deps
+	@cmake -S . -B $(WASM_BUILD_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/wasm32-wasi.cmake -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build $(WASM_BUILD_DIR) --target vellit-core-wasm -j $(JOBS)
+	@cmp -s $(WASM) ui/public/vellit-core.wasm || cp $(WASM) ui/public/vellit-core.wasm
+
+ui: wasm
+	@npx vite build --config ui/vite.config.ts --logLevel warn
+
+build: ui
+	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build $(BUILD_DIR) -j $(JOBS)
+
+run: build
+	$(BUILD_DIR)/host/tamsel-vellit-lite
+
+test: build
+	@scripts/run-tests.sh
+
+web: ui
+	npx vite preview --config ui/vite.config.ts --host 127.0.0.1 --port 5173 --strictPort
+
+clean:
+	rm -rf $(BUILD_DIR) $(WASM_BUILD_DIR) ui/dist ui/public/vellit-core.wasm ui/test-results

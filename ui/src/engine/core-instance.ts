@@ -1,0 +1,96 @@
+// The one live instance of vellit-core.wasm and the string calling convention
+// of its C ABI. Every other engine module calls through `callText`.
+
+import { wasiImports } from './wasi-shim.js';
+
+interface CoreExports {
+  readonly memory: WebAssembly.Memory;
+  vellit_alloc(size: number): number;
+  vellit_free(ptr: number): void;
+  readonly _initialize?: () => void;
+}
+
+/** Names of the exported engine calls that take and return text. */
+export type TextCall =
+  | 'vellit_block_plain_text'
+  | 'vellit_document_title'
+  | 'vellit_new_document';
+
+let _core: CoreExports | null = null;
+let _loading: Promise<void> | null = null;
+
+const _encoder = new TextEncoder();
+const _decoder = new TextDecoder();
+
+async function _instantiate(compile: () => Promise<WebAssembly.Module>): Promise<void> {
+  const module = await compile();
+  let memory: WebAssembly.Memory | null = null;
+  const imports = wasiImports(module, () => {
+    if (!memory) throw new Error('engine memory used before instantiation finished');
+    return memory;
+  });
+  const instance = await WebAssembly.instantiate(module, imports);
+  const core = instance.exports as unknown as CoreExports;
+  memory = core.memory;
+  core._initialize?.();
+  _core = core;
+}
+
+/**
+ * Loads the engine once. Concurrent and later callers share the first load;
+ * a failed load is forgotten so a later call can try again.
+ */
+export function loadCoreOnce(compile: () => Promise<WebAssembly.Module>): Promise<void> {
+  _loading ??= _instantiate(compile).catch((error: unknown) => {
+    _loading = null;
+    throw error;
+  });
+  return _loading;
+}
+
+function _requireCore(): CoreExports {
+  if (!_core) throw new Error('engine not initialised: call initEngine() first');
+  return _core;
+}
+
+/** Size of the engine's linear memory in bytes; it must not grow across calls. */
+export function engineMemorySize(): number {
+  return _requireCore().memory.buffer.byteLength;
+}
+
+function _copyIn(core: CoreExports, text: string): { ptr: number; len: number } {
+  const bytes = _encoder.encode(text);
+  // Never ask for zero bytes: an allocator may answer 0 for that.
+  const ptr = core.vellit_alloc(Math.max(bytes.length, 1));
+  if (ptr === 0) throw new Error('engine out of memory');
+  new Uint8Array(core.memory.buffer, ptr, bytes.length).set(bytes);
+  return { ptr, len: bytes.length };
+}
+
+function _readResult(core: CoreExports, ptr: number): string {
+  const len = new DataView(core.memory.buffer).getUint32(ptr, true);
+  return _decoder.decode(new Uint8Array(core.memory.buffer, ptr + 4, len));
+}
+
+/**
+ * Calls an engine entry point with each text as a (ptr, len) pair of UTF-8
+ * bytes and decodes its length-prefixed result. Frees everything it allocated.
+ */
+export function callText(name: TextCall, ...texts: readonly string[]): string {
+  const core = _requireCore();
+  const entry = (core as unknown as Record<string, unknown>)[name];
+  if (typeof entry !== 'function') throw new Error(`engine has no export ${name}`);
+  const args: { ptr: number; len: number }[] = [];
+  try {
+    for (const text of texts) args.push(_copyIn(core, text));
+    const result = (entry as (...words: number[]) => number)(...args.flatMap((a) => [a.ptr, a.len]));
+    if (result === 0) throw new Error(`engine call ${name} returned no result`);
+    try {
+      return _readResult(core, result);
+    } finally {
+      core.vellit_free(result);
+    }
+  } finally {
+    for (const arg of args) core.vellit_free(arg.ptr);
+  }
+}

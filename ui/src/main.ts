@@ -1,0 +1,2 @@
+import './assets/global.css';
+import './app/app-root.js';

@@ -1,0 +1,55 @@
+import { beforeAll, describe, expect, it } from 'vitest';
+import { blockPlainText, documentTitle, engineMemorySize, newDocument } from '../../src/engine/index.js';
+import { initEngineFromFile } from './support/engine-from-file.js';
+
+beforeAll(initEngineFromFile);
+
+describe('blockPlainText', () => {
+  it.each([
+    ['', ''],
+    ['plain', 'plain'],
+    ['<b>Grüße</b> 🙂 &amp; &eacute;', 'Grüße 🙂 & é'],
+    ['<p>a <i>b</i> <a href="x">c</a></p>', 'a b c'],
+    ['&lt;b&gt; &quot;q&quot; &#39;s&#39; &#x1F600;', '<b> "q" \'s\' 😀'],
+    ['日本語<span>テキスト</span>', '日本語テキスト'],
+  ])('%j → %j', (html, text) => {
+    expect(blockPlainText(html)).toBe(text);
+  });
+});
+
+describe('documentTitle', () => {
+  it('is the plain text of the title block', () => {
+    expect(documentTitle([{ id: 'b1', type: 'title', content: '<b>My</b> notes&nbsp;' }])).toBe('My notes');
+  });
+
+  it('is empty for a new document', () => {
+    expect(documentTitle(newDocument().blocks)).toBe('');
+  });
+});
+
+describe('newDocument', () => {
+  it('holds one empty title block with a fresh id', () => {
+    const first = newDocument();
+    const second = newDocument();
+    expect(first.blocks).toHaveLength(1);
+    expect(first.blocks[0]).toMatchObject({ type: 'title', content: '' });
+    expect(first.blocks[0]?.id).toMatch(/^b[0-9a-z]{8}$/);
+    expect(second.blocks[0]?.id).not.toBe(first.blocks[0]?.id);
+  });
+});
+
+describe('engine memory', () => {
+  it('does not grow over many calls with a large argument', () => {
+    const html = `<b>${'x'.repeat(10_000)}</b>`;
+    const blocks = [{ id: 'b1', type: 'title', content: html }];
+    const call = (): void => {
+      blockPlainText(html);
+      documentTitle(blocks);
+      newDocument();
+    };
+    for (let i = 0; i < 100; i++) call();
+    const before = engineMemorySize();
+    for (let i = 0; i < 10_000; i++) call();
+    expect(engineMemorySize()).toBe(before);
+  });
+});

@@ -5,7 +5,7 @@ WASM_BUILD_DIR := build-wasm
 JOBS ?= $(shell nproc)
 WASM := $(WASM_BUILD_DIR)/core/vellit-core.wasm
 
-.PHONY: all deps wasm ui build run test web clean
+.PHONY: all deps wasm ui build run test web bench fuzz clean
 
 all: build
 
@@ -33,5 +33,11 @@ test: build
 web: ui
 	npx vite preview --config ui/vite.config.ts --host 127.0.0.1 --port 5173 --strictPort
 
+bench: build
+	$(BUILD_DIR)/core/core_bench
+
+fuzz: deps
+	scripts/run-fuzzers.sh $${FUZZ_SECONDS:-60}
+
 clean:
-	rm -rf $(BUILD_DIR) $(WASM_BUILD_DIR) ui/dist ui/public/vellit-core.wasm ui/test-results
+	rm -rf $(BUILD_DIR) $(WASM_BUILD_DIR) build-fuzz ui/dist ui/public/vellit-core.wasm ui/test-results

@@ -37,5 +37,8 @@ run_suite "interface in Chromium (Playwright)" playwright "$results/browser.json
 run_suite "desktop window (WebDriver)" tap "$results/host-e2e.tap" \
   host/tests/e2e/run.sh
 
+run_suite "engine parsers (libFuzzer, briefly)" tap "$results/fuzz.tap" \
+  scripts/run-fuzzers.sh 10
+
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -18,6 +18,9 @@ inline constexpr char32_t kReplacementChar = 0xFFFD;
 // Requires pos < text.size(). Malformed input yields U+FFFD and advances by at least one byte.
 char32_t decodeUtf8(std::string_view text, std::size_t& pos);
 
+// Whether `text` is well-formed UTF-8 throughout.
+bool isValidUtf8(std::string_view text);
+
 // Appends the UTF-8 form of `cp`; surrogates and values above U+10FFFF append U+FFFD.
 void appendUtf8(std::string& out, char32_t cp);
 

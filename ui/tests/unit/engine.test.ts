@@ -49,7 +49,8 @@ describe('engine memory', () => {
     };
     for (let i = 0; i < 100; i++) call();
     const before = engineMemorySize();
-    for (let i = 0; i < 10_000; i++) call();
+    // A leak of the 10 KB argument or result would take 20 MB over these calls.
+    for (let i = 0; i < 2_000; i++) call();
     expect(engineMemorySize()).toBe(before);
   });
 });

@@ -2,6 +2,7 @@
 // that tags, comments, raw-text elements and character references come out as a browser
 // parsing the fragment into an element would give them. Tree fix-ups that reorder text
 // (table foster parenting) are not reproduced.
+#include <algorithm>
 #include <array>
 
 #include "vellit/html_text.hpp"
@@ -61,6 +62,9 @@ std::string normaliseNewlines(std::string_view html) {
   return out;
 }
 
+// Characters that end a run of plain text.
+constexpr std::string_view kTextBreaks{"<&\0", 3};
+
 class PlainTextReader {
  public:
   explicit PlainTextReader(std::string_view html) : html_(html) {}
@@ -72,9 +76,12 @@ class PlainTextReader {
         readMarkup();
       } else if (ch == '&') {
         readReference();
+      } else if (ch == '\0') {
+        ++pos_;  // the tree builder drops NUL in body text
       } else {
-        if (ch != '\0') out_ += ch;  // the tree builder drops NUL in body text
-        ++pos_;
+        const std::size_t end = std::min(html_.find_first_of(kTextBreaks, pos_), html_.size());
+        out_.append(html_.substr(pos_, end - pos_));
+        pos_ = end;
       }
     }
     return std::move(out_);

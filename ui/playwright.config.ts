@@ -3,7 +3,8 @@ import { defineConfig } from '@playwright/test';
 
 const uiDir = fileURLToPath(new URL('.', import.meta.url));
 const repoDir = fileURLToPath(new URL('..', import.meta.url));
-const PORT = 4173;
+// The test runner passes a free port so that several checkouts can test at once.
+const PORT = Number(process.env['VELLIT_PREVIEW_PORT'] ?? 4173);
 
 // Browser tests run Debian's Chromium against the built page (ui/dist),
 // served by Vite's preview server on the loopback address.

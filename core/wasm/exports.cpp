@@ -53,16 +53,12 @@ VELLIT_EXPORT(vellit_new_document) char* vellit_new_document() {
   return result(dumpJson(vellit::documentToJson(vellit::newDocument())));
 }
 
-// The render result of a formula as JSON: {"svg": markup} or {"error": message}.
+// The render result of a formula, tagged by its first byte: "s" and the SVG markup, or
+// "e" and the error message. (Markup of a few kilobytes would cost more to escape as JSON
+// than to render.)
 VELLIT_EXPORT(vellit_render_equation) char* vellit_render_equation(const char* tex, std::uint32_t size) {
   const vellit::EquationResult rendered = vellit::renderEquation(argument(tex, size));
-  Json record = Json::object();
-  if (rendered.ok()) {
-    record["svg"] = rendered.svg;
-  } else {
-    record["error"] = rendered.error;
-  }
-  return result(dumpJson(record));
+  return result(rendered.ok() ? "s" + rendered.svg : "e" + rendered.error);
 }
 
 VELLIT_EXPORT(vellit_highlight_code)

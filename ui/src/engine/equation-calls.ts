@@ -11,5 +11,7 @@ export type EquationResult = { readonly svg: string } | { readonly error: string
  * 64 levels of braces, gives `{error}`.
  */
 export function renderEquation(tex: string): EquationResult {
-  return JSON.parse(callText('vellit_render_equation', tex)) as EquationResult;
+  // The engine tags its answer with one character: "s" before the SVG, "e" before a message.
+  const tagged = callText('vellit_render_equation', tex);
+  return tagged.startsWith('s') ? { svg: tagged.slice(1) } : { error: tagged.slice(1) };
 }

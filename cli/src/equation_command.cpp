@@ -31,6 +31,10 @@ int runEquation(std::span<const std::string_view> args) {
   std::string outputPath = "-";
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
+    if (arg == "--help") {
+      std::cout << "usage: vellit " << kUsage << '\n';
+      return 0;
+    }
     const bool takesValue = arg == "-o" || arg == "--output" || arg == "-f" || arg == "--file";
     if (takesValue && i + 1 == args.size()) return usageError(std::string(arg) + " needs a value");
     if (arg == "-o" || arg == "--output") {

@@ -30,6 +30,10 @@ int runHighlight(std::span<const std::string_view> args) {
   std::optional<std::string> inputPath;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
+    if (arg == "--help") {
+      std::cout << "usage: vellit " << kUsage << '\n';
+      return 0;
+    }
     const bool takesValue = arg == "-l" || arg == "--lang" || arg == "-o" || arg == "--output";
     if (takesValue && i + 1 == args.size()) return usageError(std::string(arg) + " needs a value");
     if (arg == "-l" || arg == "--lang") {

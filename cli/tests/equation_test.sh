@@ -46,4 +46,6 @@ check "two formulas are a usage error" test $? -eq 2
 "$vellit" equation -o >/dev/null 2>&1
 check "-o without a value is a usage error" test $? -eq 2
 
+check "--help shows the usage" grep -q '^usage: vellit equation' <<<"$("$vellit" equation --help)"
+
 exit $((failures > 0))

@@ -37,4 +37,6 @@ check "unknown option is a usage error" test $? -eq 2
 "$vellit" highlight --lang >/dev/null 2>&1
 check "--lang without a value is a usage error" test $? -eq 2
 
+check "--help shows the usage" grep -q '^usage: vellit highlight' <<<"$("$vellit" highlight --help)"
+
 exit $((failures > 0))

@@ -8,7 +8,7 @@
 //
 //   renderEquation("x^2").svg
 //     == "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"tm-mermaid__svg\" role=\"img\""
-//        " viewBox=\"0 0 42 56\" width=\"42\" height=\"56\"><text x=\"13\" ...>x</text>...</svg>"
+//        " viewBox=\"0 0 42 60\" width=\"42\" height=\"60\"><text x=\"14\" y=\"44\" ...>x</text>...</svg>"
 #pragma once
 
 #include <cstdint>

@@ -13,5 +13,7 @@ struct CliCommand {
 };
 
 // The subcommands, one file each.
+extern const CliCommand kEquationCommand;   // equation_command.cpp
+extern const CliCommand kHighlightCommand;  // highlight_command.cpp
 
 }  // namespace vellit::cli

@@ -12,6 +12,8 @@
 
 #include "vellit/model.hpp"
 #include "vellit/model_json.hpp"
+#include "vellit/equation.hpp"
+#include "vellit/highlight.hpp"
 
 #define VELLIT_EXPORT(name) extern "C" __attribute__((export_name(#name)))
 
@@ -49,4 +51,28 @@ VELLIT_EXPORT(vellit_document_title) char* vellit_document_title(const char* blo
 
 VELLIT_EXPORT(vellit_new_document) char* vellit_new_document() {
   return result(dumpJson(vellit::documentToJson(vellit::newDocument())));
+}
+
+// The render result of a formula, tagged by its first byte: "s" and the SVG markup, or
+// "e" and the error message. (Markup of a few kilobytes would cost more to escape as JSON
+// than to render.)
+VELLIT_EXPORT(vellit_render_equation) char* vellit_render_equation(const char* tex, std::uint32_t size) {
+  const vellit::EquationResult rendered = vellit::renderEquation(argument(tex, size));
+  return result(rendered.ok() ? "s" + rendered.svg : "e" + rendered.error);
+}
+
+VELLIT_EXPORT(vellit_highlight_code)
+char* vellit_highlight_code(const char* text, std::uint32_t textSize, const char* language, std::uint32_t languageSize) {
+  return result(vellit::highlightCode(argument(text, textSize), argument(language, languageSize)));
+}
+
+VELLIT_EXPORT(vellit_resolve_language) char* vellit_resolve_language(const char* value, std::uint32_t size) {
+  return result(vellit::resolveLanguage(argument(value, size)));
+}
+
+// The code block's languages as a JSON list of {"id", "label"} in the picker's order.
+VELLIT_EXPORT(vellit_code_languages) char* vellit_code_languages() {
+  Json list = Json::array();
+  for (const auto& language : vellit::codeLanguages()) list.push_back({{"id", language.id}, {"label", language.label}});
+  return result(dumpJson(list));
 }

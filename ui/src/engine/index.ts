@@ -3,3 +3,5 @@
 export { initEngine, initEngineFromBytes } from './load.js';
 export { engineMemorySize } from './core-instance.js';
 export { blockPlainText, documentTitle, newDocument } from './document-calls.js';
+export { renderEquation, type EquationResult } from './equation-calls.js';
+export { codeLanguages, highlightCode, resolveLanguage, type CodeLanguage } from './highlight-calls.js';

@@ -1,0 +1,48 @@
+// Whole SVGs of a few representative formulas, compared with files that were checked by
+// eye once. Run with VELLIT_UPDATE_GOLDEN=1 to rewrite the files after a deliberate change
+// (and look at them again).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "vellit/equation.hpp"
+
+namespace {
+
+const std::filesystem::path kGoldenDir = std::filesystem::path(__FILE__).parent_path() / "golden" / "equation";
+
+struct GoldenCase {
+  const char* name;
+  const char* source;
+};
+
+constexpr GoldenCase kCases[] = {
+    {"default-formula", "f(x) = \\frac{1}{\\sqrt{2\\pi}} e^{-\\frac{x^2}{2}}"},
+    {"sum-of-squares", "\\sum_{i=1}^{n} i^2 = \\frac{n(n+1)(2n+1)}{6}"},
+    {"gaussian-integral", "\\int_{-\\infty}^{\\infty} e^{-x^2} dx = \\sqrt{\\pi}"},
+    {"quadratic-formula", "x = \\frac{-b \\pm \\sqrt{b^2 - 4ac}}{2a}"},
+    {"unknown-commands", "\\left( a \\cdot b \\right) \\{ c \\} < & >"},
+};
+
+std::string readFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(EquationGolden, MatchesTheCheckedDrawings) {
+  const bool update = std::getenv("VELLIT_UPDATE_GOLDEN") != nullptr;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const auto result = vellit::renderEquation(c.source);
+    ASSERT_TRUE(result.ok()) << result.error;
+    const std::filesystem::path file = kGoldenDir / (std::string(c.name) + ".svg");
+    if (update) std::ofstream(file, std::ios::binary) << result.svg << '\n';
+    EXPECT_EQ(result.svg + '\n', readFile(file));
+  }
+}
+
+}  // namespace

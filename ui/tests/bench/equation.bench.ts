@@ -1,0 +1,28 @@
+// Rendering 200 formulas of ordinary size through WebAssembly, beside KaTeX's
+// renderToString on the same set in the same process as the reference (the goal is at
+// least twice its throughput).
+import { readFileSync } from 'node:fs';
+import katex from 'katex';
+import { beforeAll, test } from 'vitest';
+import { renderEquation } from '../../src/engine/index.js';
+import { initEngineFromFile } from '../unit/support/engine-from-file.js';
+import { measure } from './support/measure.js';
+
+const formulas = readFileSync(new URL('../../../core/bench/samples/formulas.tex', import.meta.url), 'utf8')
+  .split('\n')
+  .filter((line) => line.length > 0);
+
+beforeAll(initEngineFromFile);
+
+test('rendering 200 formulas', () => {
+  const bytes = new TextEncoder().encode(formulas.join('')).length;
+  const perFormula = (ms: number): string => `${((ms * 1000) / formulas.length).toFixed(1)} µs per formula`;
+  const ours = measure(`renderEquation (wasm), ${formulas.length} formulas`, bytes, () => {
+    for (const formula of formulas) renderEquation(formula);
+  });
+  const reference = measure(`KaTeX renderToString, ${formulas.length} formulas`, bytes, () => {
+    for (const formula of formulas) katex.renderToString(formula);
+  });
+  console.log(`renderEquation (wasm): ${perFormula(ours.msPerRun)}; KaTeX: ${perFormula(reference.msPerRun)}`);
+  console.log(`equations: ${(reference.msPerRun / ours.msPerRun).toFixed(1)}x KaTeX`);
+});

@@ -14,10 +14,10 @@
 #include "glib_task_queues.hpp"
 #include "host_identity.hpp"
 #include "initial_file.hpp"
-#include "interface_scheme.hpp"
 #include "libsecret_store.hpp"
 #include "main_window.hpp"
 #include "posix_process_runner.hpp"
+#include "web_context.hpp"
 
 namespace vellit::host {
 
@@ -46,16 +46,6 @@ std::vector<std::string> argumentsOf(GApplicationCommandLine* commandLine) {
   return arguments;
 }
 
-WebKitNetworkSession* createNetworkSession() {
-  // Local storage persists only with a persistent session.
-  gchar* data = g_build_filename(g_get_user_data_dir(), "tamsel-vellit-lite", nullptr);
-  gchar* cache = g_build_filename(g_get_user_cache_dir(), "tamsel-vellit-lite", nullptr);
-  WebKitNetworkSession* session = webkit_network_session_new(data, cache);
-  g_free(data);
-  g_free(cache);
-  return session;
-}
-
 WebKitWebView* viewForAutomation(WebKitAutomationSession*, gpointer data) {
   auto& app = *static_cast<Application*>(data);
   return app.window ? app.window->view() : nullptr;
@@ -73,9 +63,9 @@ void onAutomationStarted(WebKitWebContext*, WebKitAutomationSession* session, gp
 // Builds what only the running instance needs: the web context serving the interface,
 // the state and the window.
 void startFirstInstance(Application& app, const std::vector<std::string>& arguments) {
-  app.context = webkit_web_context_new();
-  registerInterfaceScheme(app.context);
-  app.session = createNetworkSession();
+  app.context = createInterfaceContext();
+  // Under automation WebKit gives the view a fresh, ephemeral session of its own instead.
+  app.session = createPersistentSession();
   if (app.automation) {
     webkit_web_context_set_automation_allowed(app.context, TRUE);
     g_signal_connect(app.context, "automation-started", G_CALLBACK(onAutomationStarted), &app);

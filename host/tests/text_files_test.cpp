@@ -166,7 +166,6 @@ TEST_F(TextFiles, AKilledWriteNeverLeavesAPartialFile) {
   const auto window = std::chrono::duration_cast<std::chrono::microseconds>(fullWrite * 3 / 2).count() + 1;
 
   std::mt19937 random(20240917);
-  int sawBefore = 0, sawAfter = 0;
   for (int round = 0; round < 60; ++round) {
     ASSERT_EQ(writeTextFile(path, before), std::nullopt);
     const pid_t child = ::fork();
@@ -176,11 +175,13 @@ TEST_F(TextFiles, AKilledWriteNeverLeavesAPartialFile) {
     ::waitpid(child, nullptr, 0);
     const std::string now = bytesOf(path);
     ASSERT_TRUE(now == before || now == after) << "round " << round << ": " << now.size() << " bytes";
-    (now == before ? sawBefore : sawAfter)++;
   }
-  // Both outcomes occur, so the kills did land during the writes.
-  EXPECT_GT(sawBefore, 0);
-  EXPECT_GT(sawAfter, 0);
+  // Kills that landed while the new text was being written left its unfinished
+  // temporary file behind (and the old file in place).
+  std::size_t unfinished = 0;
+  for (const auto& entry : fs::directory_iterator(folder_))
+    if (entry.path() != path && entry.file_size() > 0 && entry.file_size() < after.size()) ++unfinished;
+  EXPECT_GT(unfinished, 0u);
 }
 
 }  // namespace

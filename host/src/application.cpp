@@ -99,7 +99,9 @@ int runApplication(int argc, char** argv) {
   app->automation = underAutomation();
   app->gtk = gtk_application_new(kApplicationId, G_APPLICATION_HANDLES_COMMAND_LINE);
   g_signal_connect(app->gtk, "command-line", G_CALLBACK(onCommandLine), app);
-  return g_application_run(G_APPLICATION(app->gtk), argc, argv);
+  const int status = g_application_run(G_APPLICATION(app->gtk), argc, argv);
+  app->tasks.finishOrderedWork();
+  return status;
 }
 
 }  // namespace vellit::host

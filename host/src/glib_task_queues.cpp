@@ -31,6 +31,13 @@ void GlibTaskQueues::post(RunsOn queue, Task task) {
   g_thread_pool_push(pool, new Task(std::move(task)), nullptr);
 }
 
+void GlibTaskQueues::finishOrderedWork() {
+  for (GThreadPool** pool : {&files_, &secrets_}) {
+    g_thread_pool_free(*pool, FALSE, TRUE);
+    *pool = nullptr;
+  }
+}
+
 void GlibTaskQueues::toMainThread(Task task) { g_idle_add_full(G_PRIORITY_DEFAULT, runOnce, new Task(std::move(task)), nullptr); }
 
 }  // namespace vellit::host

@@ -17,6 +17,11 @@ class GlibTaskQueues final : public TaskQueues {
   void post(RunsOn queue, Task task) override;
   void toMainThread(Task task) override;
 
+  // Waits until every file and secret-store task posted so far has run, so a save the
+  // interface started is finished before the program ends. Programs of the assistant
+  // are not waited for. No task may be posted afterwards.
+  void finishOrderedWork();
+
  private:
   GThreadPool* files_;
   GThreadPool* secrets_;

@@ -78,6 +78,8 @@ MainWindow::MainWindow(GtkApplication* application, WebKitWebContext* context, W
   g_signal_connect(window_, "destroy", G_CALLBACK(onDestroy), this);
   g_signal_connect(window_, "realize", G_CALLBACK(onRealize), this);
   g_signal_connect(window_, "notify::maximized", G_CALLBACK(onGeometryChanged), this);
+  g_signal_connect(view_, "load-changed", G_CALLBACK(onLoadChanged), this);
+  g_signal_connect(view_, "web-process-terminated", G_CALLBACK(onPageGone), this);
   if (options.automation) {
     // The driver ends a session by closing the view.
     g_signal_connect_swapped(view_, "close", G_CALLBACK(gtk_window_destroy), window_);
@@ -95,6 +97,17 @@ gboolean MainWindow::onCloseRequest(GtkWindow*, gpointer data) {
   if (!self.state_.dirty()) return FALSE;
   self.events_.emit("close-requested", nullptr);
   return TRUE;
+}
+
+// A new page has reported nothing yet, and a page whose process ended can no longer be
+// asked: either way no unsaved changes may hold the window (it has no close button of
+// its own without the page).
+void MainWindow::onLoadChanged(WebKitWebView*, WebKitLoadEvent event, gpointer data) {
+  if (event == WEBKIT_LOAD_STARTED) static_cast<MainWindow*>(data)->state_.setDirty(false);
+}
+
+void MainWindow::onPageGone(WebKitWebView*, WebKitWebProcessTerminationReason, gpointer data) {
+  static_cast<MainWindow*>(data)->state_.setDirty(false);
 }
 
 void MainWindow::onDestroy(GtkWidget*, gpointer data) {

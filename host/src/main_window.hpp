@@ -56,6 +56,8 @@ class MainWindow final : public WindowControls {
 
  private:
   static gboolean onCloseRequest(GtkWindow* window, gpointer self);
+  static void onLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer self);
+  static void onPageGone(WebKitWebView* view, WebKitWebProcessTerminationReason reason, gpointer self);
   static void onDestroy(GtkWidget* window, gpointer self);
   static void onRealize(GtkWidget* window, gpointer self);
   static void onGeometryChanged(GObject* object, GParamSpec* property, gpointer self);

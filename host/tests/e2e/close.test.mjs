@@ -1,6 +1,9 @@
 // Closing the window: at once without unsaved changes, held back (and the page asked)
 // with them; destroying it ends the program whatever the flag.
 import assert from 'node:assert/strict';
+import { mkdtempSync, rmSync, statSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { test } from 'node:test';
 import {
   eventually,
@@ -68,5 +71,41 @@ test('destroying the window ends the program even with unsaved changes', async (
     assert.equal(await waitForExit(session.pid), true, 'the program ended');
   } finally {
     await session.stop();
+  }
+});
+
+test('unsaved changes of a page that was replaced no longer hold the window', async () => {
+  const session = await start();
+  try {
+    await invoke(session.driver, 'set_dirty', { dirty: true });
+    await session.driver.navigate().refresh();
+    await waitForInterface(session.driver);
+    await closeShortcut();
+    assert.equal(await waitForExit(session.pid), true, 'the program ended');
+  } finally {
+    await session.stop();
+  }
+});
+
+test('a save under way when the window goes is finished before the program ends', async () => {
+  const session = await start();
+  const folder = mkdtempSync(join(tmpdir(), 'vellit-close-'));
+  const path = join(folder, 'large.md');
+  const size = 64 * 1024 * 1024;
+  try {
+    await session.driver.executeScript(
+      (target, length) => {
+        const host = window.__TAMSEL_HOST__;
+        host.invoke('write_file', { path: target, contents: 'x'.repeat(length) });
+        host.invoke('window_destroy', {});
+      },
+      path,
+      size,
+    );
+    assert.equal(await waitForExit(session.pid, 30000), true, 'the program ended');
+    assert.equal(statSync(path).size, size);
+  } finally {
+    await session.stop();
+    rmSync(folder, { recursive: true, force: true });
   }
 });

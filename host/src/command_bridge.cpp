@@ -3,12 +3,19 @@
 #include <memory>
 
 #include "host_identity.hpp"
+#include "navigation_rules.hpp"
 
 namespace vellit::host {
 
 namespace {
 
 constexpr std::string_view kMalformedCallText = "malformed host call";
+constexpr std::string_view kForeignPageText = "host commands are only available to the interface";
+
+struct Bridge {
+  WebKitWebView* view;
+  CommandContext& context;
+};
 
 // The page's pending promise and the script context its result is built in; both stay
 // alive until the command answers, which may be later and after other calls.
@@ -60,15 +67,20 @@ Json parseCall(JSCValue* message) {
 }
 
 gboolean onMessage(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply, gpointer data) {
-  auto& context = *static_cast<CommandContext*>(data);
+  auto& bridge = *static_cast<Bridge*>(data);
   auto pending = std::make_shared<PendingReply>(reply, jsc_value_get_context(message));
+  const char* pageUri = webkit_web_view_get_uri(bridge.view);
+  if (pageUri == nullptr || !isInterfaceUri(pageUri)) {
+    answer(*pending, CommandResult::failure(std::string(kForeignPageText)));
+    return TRUE;
+  }
   Json call = parseCall(message);
   if (call.is_null()) {
     answer(*pending, CommandResult::failure(std::string(kMalformedCallText)));
     return TRUE;
   }
   Json args = call.contains("args") ? std::move(call["args"]) : Json::object();
-  runCommand(context, call["command"].get<std::string>(), std::move(args),
+  runCommand(bridge.context, call["command"].get<std::string>(), std::move(args),
              [pending](const CommandResult& result) { answer(*pending, result); });
   return TRUE;
 }
@@ -79,7 +91,9 @@ void connectCommandBridge(WebKitWebView* view, CommandContext& context) {
   WebKitUserContentManager* contents = webkit_web_view_get_user_content_manager(view);
   webkit_user_content_manager_register_script_message_handler_with_reply(contents, kBridgeHandlerName, nullptr);
   const std::string signal = std::string("script-message-with-reply-received::") + kBridgeHandlerName;
-  g_signal_connect(contents, signal.c_str(), G_CALLBACK(onMessage), &context);
+  // Lives as long as the view's content manager may deliver messages.
+  g_signal_connect_data(contents, signal.c_str(), G_CALLBACK(onMessage), new Bridge{view, context},
+                        [](gpointer bridge, GClosure*) { delete static_cast<Bridge*>(bridge); }, GConnectFlags{});
 }
 
 }  // namespace vellit::host

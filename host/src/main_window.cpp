@@ -5,6 +5,7 @@
 #include "command_bridge.hpp"
 #include "host_identity.hpp"
 #include "marker_script.hpp"
+#include "navigation_rules.hpp"
 
 namespace vellit::host {
 
@@ -24,6 +25,28 @@ GtkWindow* createWindow(GtkApplication* application) {
   return window;
 }
 
+// The view shows the interface and nothing else: it never navigates away from it and
+// opens no second view. A link the user follows out of the interface (a web address in a
+// link block, say) goes to the system's handler instead, and a file dropped on the
+// window does not replace the page.
+gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, gpointer) {
+  if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return FALSE;
+  WebKitNavigationAction* action =
+      webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+  const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+  const std::string_view target = uri != nullptr ? uri : "";
+  // "about:" documents are the page's own empty frames.
+  const bool staysInInterface = isInterfaceUri(target) || target.starts_with("about:");
+  if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && staysInInterface) {
+    webkit_policy_decision_use(decision);
+    return TRUE;
+  }
+  if (webkit_navigation_action_is_user_gesture(action) && opensOutside(target))
+    g_app_info_launch_default_for_uri(uri, nullptr, nullptr);  // no handler: nothing happens
+  webkit_policy_decision_ignore(decision);
+  return TRUE;
+}
+
 WebKitWebView* createView(WebKitWebContext* context, WebKitNetworkSession* session, bool automation) {
   auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "network-session", session,
                                             "is-controlled-by-automation", automation, nullptr));
@@ -32,10 +55,12 @@ WebKitWebView* createView(WebKitWebContext* context, WebKitNetworkSession* sessi
   webkit_settings_set_javascript_can_access_clipboard(settings, TRUE);
 
   WebKitUserContentManager* contents = webkit_web_view_get_user_content_manager(view);
+  const char* const interfaceOnly[] = {kInterfaceUriPattern, nullptr};
   WebKitUserScript* marker = webkit_user_script_new(kMarkerScript, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                                                    WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+                                                    WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, interfaceOnly, nullptr);
   webkit_user_content_manager_add_script(contents, marker);
   webkit_user_script_unref(marker);
+  g_signal_connect(view, "decide-policy", G_CALLBACK(onDecidePolicy), nullptr);
   return view;
 }
 

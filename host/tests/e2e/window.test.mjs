@@ -98,6 +98,33 @@ test("the assistant's program runs apart from the window and the file commands",
   });
 });
 
+test('the view never leaves the interface', async () => {
+  const { driver } = session;
+  let visits = 0;
+  const server = http.createServer((request, response) => {
+    visits++;
+    response.end('<title>elsewhere</title>');
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  try {
+    const elsewhere = `http://127.0.0.1:${server.address().port}/`;
+    await driver.executeScript((address) => {
+      const link = Object.assign(document.createElement('a'), { href: address, target: '_blank' });
+      document.body.append(link);
+      link.click();
+      link.remove();
+      location.href = address;
+    }, elsewhere);
+    await new Promise((resolve) => setTimeout(resolve, 1000));
+    assert.match(await driver.getCurrentUrl(), /^tamsel:\/\/app\//);
+    assert.equal((await driver.getAllWindowHandles()).length, 1);
+    assert.equal(visits, 0);
+    assert.deepEqual(await invoke(driver, 'window_is_maximized', {}), { result: true });
+  } finally {
+    server.close();
+  }
+});
+
 test('the content security policy allows HTTPS and loopback HTTP, refuses other HTTP and eval', async () => {
   const { driver } = session;
   const server = http.createServer((request, response) => {

@@ -20,6 +20,9 @@ debian_packages=(
   xvfb xauth dbus dbus-x11 gnome-keyring openbox
   chromium chromium-driver webkit2gtk-driver
   fonts-dejavu-core
+  # desktop end-to-end tests: real pointer and keys for window moves and native dialogs,
+  # window-manager hints
+  xdotool x11-utils
 )
 
 as_root() {

@@ -11,10 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "glib_task_queues.hpp"
 #include "host_identity.hpp"
 #include "initial_file.hpp"
-#include "interface_scheme.hpp"
+#include "libsecret_store.hpp"
 #include "main_window.hpp"
+#include "posix_process_runner.hpp"
+#include "web_context.hpp"
 
 namespace vellit::host {
 
@@ -26,6 +29,9 @@ struct Application {
   WebKitNetworkSession* session = nullptr;
   bool automation = false;
   std::unique_ptr<AppState> state;
+  PosixProcessRunner processes;
+  LibsecretStore secrets;
+  GlibTaskQueues tasks;
   std::unique_ptr<MainWindow> window;
 };
 
@@ -38,21 +44,6 @@ std::vector<std::string> argumentsOf(GApplicationCommandLine* commandLine) {
   std::vector<std::string> arguments(argv, argv + argc);
   g_strfreev(argv);
   return arguments;
-}
-
-WebKitNetworkSession* createNetworkSession() {
-  // Local storage persists only with a persistent session.
-  gchar* data = g_build_filename(g_get_user_data_dir(), "tamsel-vellit-lite", nullptr);
-  gchar* cache = g_build_filename(g_get_user_cache_dir(), "tamsel-vellit-lite", nullptr);
-  WebKitNetworkSession* session = webkit_network_session_new(data, cache);
-  g_free(data);
-  g_free(cache);
-  return session;
-}
-
-void openWindow(Application& app) {
-  app.window = std::make_unique<MainWindow>(app.gtk, app.context, app.session, *app.state,
-                                            WindowOptions{.automation = app.automation});
 }
 
 WebKitWebView* viewForAutomation(WebKitAutomationSession*, gpointer data) {
@@ -69,39 +60,47 @@ void onAutomationStarted(WebKitWebContext*, WebKitAutomationSession* session, gp
   g_signal_connect(session, "create-web-view", G_CALLBACK(viewForAutomation), data);
 }
 
+// Builds what only the running instance needs: the web context serving the interface,
+// the state and the window.
+void startFirstInstance(Application& app, const std::vector<std::string>& arguments) {
+  app.context = createInterfaceContext();
+  // Under automation WebKit gives the view a fresh, ephemeral session of its own instead.
+  app.session = createPersistentSession();
+  if (app.automation) {
+    webkit_web_context_set_automation_allowed(app.context, TRUE);
+    g_signal_connect(app.context, "automation-started", G_CALLBACK(onAutomationStarted), &app);
+  }
+  app.state = std::make_unique<AppState>(pickInitialFile(arguments, pathExists));
+  app.window = std::make_unique<MainWindow>(app.gtk, app.context, app.session,
+                                            HostServices{*app.state, app.processes, app.secrets, app.tasks},
+                                            WindowOptions{.automation = app.automation});
+}
+
+// The first launch builds the window; a later one (its arguments arrive here over the
+// session bus) forwards the document it names and brings the window to the front.
 int onCommandLine(GApplication*, GApplicationCommandLine* commandLine, gpointer data) {
   auto& app = *static_cast<Application*>(data);
+  const auto arguments = argumentsOf(commandLine);
   if (app.window) {
-    app.window->focus();  // a later launch
+    if (const auto path = pickForwardedFile(arguments)) app.window->events().emit("open-file", *path);
+    app.window->focus();
     return 0;
   }
-  app.state = std::make_unique<AppState>(pickInitialFile(argumentsOf(commandLine), pathExists));
-  openWindow(app);
+  startFirstInstance(app, arguments);
   return 0;
 }
 
 }  // namespace
 
 int runApplication(int argc, char** argv) {
-  Application app;
-  app.automation = underAutomation();
-  const auto flags = static_cast<GApplicationFlags>(G_APPLICATION_HANDLES_COMMAND_LINE |
-                                                    (app.automation ? G_APPLICATION_NON_UNIQUE : 0));
-  app.gtk = gtk_application_new(kApplicationId, flags);
-  app.context = webkit_web_context_new();
-  registerInterfaceScheme(app.context);
-  app.session = createNetworkSession();
-  if (app.automation) {
-    webkit_web_context_set_automation_allowed(app.context, TRUE);
-    g_signal_connect(app.context, "automation-started", G_CALLBACK(onAutomationStarted), &app);
-  }
-  g_signal_connect(app.gtk, "command-line", G_CALLBACK(onCommandLine), &app);
-
-  const int status = g_application_run(G_APPLICATION(app.gtk), argc, argv);
-  app.window.reset();
-  g_object_unref(app.session);
-  g_object_unref(app.context);
-  g_object_unref(app.gtk);
+  // Commands on worker threads may still wait for a program when the window is gone;
+  // the process ends without waiting for them, so what they use is never freed.
+  auto* app = new Application;
+  app->automation = underAutomation();
+  app->gtk = gtk_application_new(kApplicationId, G_APPLICATION_HANDLES_COMMAND_LINE);
+  g_signal_connect(app->gtk, "command-line", G_CALLBACK(onCommandLine), app);
+  const int status = g_application_run(G_APPLICATION(app->gtk), argc, argv);
+  app->tasks.finishOrderedWork();
   return status;
 }
 

@@ -14,6 +14,10 @@ std::optional<std::string> pickInitialFile(const std::vector<std::string>& argum
   return std::nullopt;
 }
 
+std::optional<std::string> pickForwardedFile(const std::vector<std::string>& arguments) {
+  return pickInitialFile(arguments, [](const std::string&) { return true; });
+}
+
 bool pathExists(const std::string& path) {
   struct stat info {};
   return !path.empty() && ::stat(path.c_str(), &info) == 0;

@@ -1,13 +1,18 @@
-// The one frameless window with the interface's web view in it.
+// The one frameless window with the interface's web view in it: its configuration, the
+// close protocol, the window operations the interface may call, and the notification of
+// size and maximized changes.
 #pragma once
 
 #include <gtk/gtk.h>
 #include <webkit/webkit.h>
 
-#include <memory>
+#include <optional>
 
 #include "app_state.hpp"
 #include "commands.hpp"
+#include "gtk_dialogs.hpp"
+#include "page_events.hpp"
+#include "pointer_press.hpp"
 #include "window_controls.hpp"
 
 namespace vellit::host {
@@ -17,24 +22,55 @@ struct WindowOptions {
   bool automation = false;
 };
 
+// The services commands use besides the window; they outlive it.
+struct HostServices {
+  AppState& state;
+  const ProcessRunner& processes;
+  const SecretStore& secrets;
+  TaskQueues& tasks;
+};
+
 class MainWindow final : public WindowControls {
  public:
-  // Builds the window, loads the interface and presents the window maximized.
+  // Builds the window, loads the interface and presents the window maximized. The
+  // object must live as long as the process: commands in flight on worker threads
+  // answer through it.
   MainWindow(GtkApplication* application, WebKitWebContext* context, WebKitNetworkSession* session,
-             AppState& state, WindowOptions options);
+             HostServices services, WindowOptions options);
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
 
   void setTitle(const std::string& title) override;
-  void focus();
+  void minimize() override;
+  void maximize() override;
+  void unmaximize() override;
+  void toggleMaximize() override;
+  bool isMaximized() const override;
+  bool startDragging() override;
+  void close() override;
+  void destroy() override;
+  void focus() override;
 
+  EventSink& events() { return events_; }
   WebKitWebView* view() const { return view_; }
-  GtkWindow* window() const { return window_; }
 
  private:
+  static gboolean onCloseRequest(GtkWindow* window, gpointer self);
+  static void onLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer self);
+  static void onPageGone(WebKitWebView* view, WebKitWebProcessTerminationReason reason, gpointer self);
+  static void onDestroy(GtkWidget* window, gpointer self);
+  static void onRealize(GtkWidget* window, gpointer self);
+  static void onGeometryChanged(GObject* object, GParamSpec* property, gpointer self);
+  static gboolean reportGeometry(gpointer self);
+
+  AppState& state_;
   GtkWindow* window_ = nullptr;
   WebKitWebView* view_ = nullptr;
+  GtkDialogs dialogs_;
+  PageEvents events_;
+  PointerPress press_;
   CommandContext commands_;
+  bool geometryReportPending_ = false;
 };
 
 }  // namespace vellit::host

@@ -22,7 +22,7 @@ TEST(EmbeddedAssets, EveryBuiltFileIsServedUnchanged) {
   std::size_t count = 0;
   for (const auto& entry : fs::recursive_directory_iterator(dist)) {
     if (!entry.is_regular_file()) continue;
-    const std::string path = "/" + fs::relative(entry.path(), dist).generic_string();
+    const std::string path = (fs::path("/") / fs::relative(entry.path(), dist)).generic_string();
     const auto asset = findAsset(path);
     ASSERT_TRUE(asset) << path;
     EXPECT_EQ(asset->body, readFile(entry.path())) << path;

@@ -1,8 +1,13 @@
 // Starts WebKit's WebDriver on a free loopback port and opens a session on the desktop
-// program, which the driver launches itself.
-import { spawn } from 'node:child_process';
+// program, which the driver launches itself; helpers to reach the program from outside.
+import { execFile, spawn } from 'node:child_process';
+import { readdirSync, readFileSync, readlinkSync } from 'node:fs';
 import net from 'node:net';
+import { promisify } from 'node:util';
 import { Builder } from 'selenium-webdriver';
+
+const app = process.env.VELLIT_APP;
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 export function freePort() {
   return new Promise((resolve, reject) => {
@@ -23,13 +28,51 @@ async function waitForPort(port, child) {
       socket.once('error', () => resolve(false));
     });
     if (open) return;
-    await new Promise((resolve) => setTimeout(resolve, 50));
+    await sleep(50);
   }
   throw new Error('WebKitWebDriver did not start listening');
 }
 
-// Opens the program with `args`; returns {driver, stop}.
-export async function openDesktopSession(args) {
+/** The state letter of a process ("R", "S", "Z" …) and its parent, or null when it is gone. */
+function processStat(pid) {
+  try {
+    const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
+    const [state, parent] = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+    return { state, parent: Number(parent) };
+  } catch {
+    return null;
+  }
+}
+
+/** The running program's processes: the ones whose executable is the program. */
+export function programProcesses() {
+  return readdirSync('/proc')
+    .filter((name) => /^\d+$/.test(name))
+    .filter((pid) => {
+      try {
+        return readlinkSync(`/proc/${pid}/exe`) === app;
+      } catch {
+        return false;
+      }
+    })
+    .map(Number)
+    .filter((pid) => processStat(pid)?.state !== 'Z');
+}
+
+/** Resolves true once process `pid` has ended, false after `ms`. */
+export async function waitForExit(pid, ms = 10000) {
+  for (const end = Date.now() + ms; Date.now() < end; await sleep(50)) {
+    const stat = processStat(pid);
+    if (stat === null || stat.state === 'Z') return true;
+  }
+  return false;
+}
+
+/**
+ * Opens the program with `args`; returns {driver, pid, stop}. `stop` ends the session
+ * and waits until the program is gone, so the next session can be the single instance.
+ */
+export async function openDesktopSession(args = []) {
   const port = await freePort();
   const child = spawn('WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'], { stdio: ['ignore', 'inherit', 'inherit'] });
   await waitForPort(port, child);
@@ -37,17 +80,27 @@ export async function openDesktopSession(args) {
     .usingServer(`http://127.0.0.1:${port}`)
     .withCapabilities({
       browserName: 'Tamsel Vellit Lite',
-      'webkitgtk:browserOptions': { binary: process.env.VELLIT_APP, args },
+      'webkitgtk:browserOptions': { binary: app, args },
     })
     .build();
+  const [pid] = programProcesses().filter((candidate) => processStat(candidate)?.parent === child.pid);
   const stop = async () => {
     await driver.quit().catch(() => {});
+    if (pid) await waitForExit(pid);
     child.kill();
   };
-  return { driver, stop };
+  return { driver, pid, stop };
 }
 
-// Calls a host command from the page; resolves with {result} or {error}.
+/** Waits until the interface page has loaded and defined its root view. */
+export async function waitForInterface(driver) {
+  await driver.wait(
+    () => driver.executeScript(() => document.readyState === 'complete' && !!customElements.get('app-root')),
+    20000,
+  );
+}
+
+/** Calls a host command from the page; resolves with {result} or {error}. */
 export function invoke(driver, command, args) {
   return driver.executeAsyncScript(
     (name, params, done) =>
@@ -58,4 +111,47 @@ export function invoke(driver, command, args) {
     command,
     args,
   );
+}
+
+/**
+ * Starts recording the host events `names` in the page (the first listener tells the
+ * host the page is ready) and waits until the host has heard of it.
+ */
+export async function recordEvents(driver, names) {
+  await driver.executeScript((events) => {
+    window.__recorded = [];
+    for (const name of events) window.__TAMSEL_HOST__.listen(name, (payload) => window.__recorded.push([name, payload]));
+  }, names);
+  await invoke(driver, 'window_is_maximized', {}); // answered after the ready call
+}
+
+/** The events recorded so far, as [name, payload] pairs. */
+export function recordedEvents(driver) {
+  return driver.executeScript(() => window.__recorded);
+}
+
+/** Waits until `condition()` resolves truthy; throws with `what` after `ms`. */
+export async function eventually(condition, what, ms = 5000) {
+  for (const end = Date.now() + ms; ; await sleep(50)) {
+    const value = await condition();
+    if (value) return value;
+    if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
+  }
+}
+
+/** Launches the program again, as a user would; resolves with its exit status and run time. */
+export function launchAgain(args, cwd) {
+  const started = Date.now();
+  const env = { ...process.env };
+  delete env.WEBKIT_INSPECTOR_SERVER;
+  return new Promise((resolve) => {
+    const child = spawn(app, args, { cwd, env, stdio: 'ignore' });
+    child.on('exit', (status) => resolve({ status, ms: Date.now() - started }));
+  });
+}
+
+/** Runs xdotool with `args` (real pointer and key input on the private display). */
+export async function xdotool(...args) {
+  const { stdout } = await promisify(execFile)('xdotool', args.map(String));
+  return stdout.trim();
 }

@@ -1,11 +1,11 @@
+// The page, the bridge and its commands, and the content security policy, in one session.
 import assert from 'node:assert/strict';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { chmodSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import http from 'node:http';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { By, until } from 'selenium-webdriver';
-import { invoke, openDesktopSession } from './webdriver.mjs';
+import { invoke, openDesktopSession, waitForInterface } from './webdriver.mjs';
 
 const folder = mkdtempSync(join(tmpdir(), 'vellit-e2e-'));
 const notes = join(folder, 'notes.md');
@@ -15,7 +15,7 @@ let session;
 
 before(async () => {
   session = await openDesktopSession(['--verbose', notes]);
-  await session.driver.wait(until.elementLocated(By.css('app-root [data-placeholder="Untitled"]')), 20000);
+  await waitForInterface(session.driver);
 });
 
 after(async () => {
@@ -39,14 +39,93 @@ test('initial_file hands out the command-line path once', async () => {
 test('the bridge refuses unknown commands and wrongly typed arguments', async () => {
   const { driver } = session;
   assert.deepEqual(await invoke(driver, 'set_dirty', { dirty: true }), { result: null });
-  const unknown = await invoke(driver, 'spawn_shell', {});
-  assert.match(unknown.error, /spawn_shell/);
-  const badType = await invoke(driver, 'set_dirty', { dirty: 'yes' });
-  assert.match(badType.error, /dirty/);
-  assert.match(badType.error, /set_dirty/);
+  assert.deepEqual(await invoke(driver, 'set_dirty', { dirty: false }), { result: null });
+  const cases = [
+    ['spawn_shell', {}, ['spawn_shell']],
+    ['set_dirty', { dirty: 'yes' }, ['set_dirty', 'dirty']],
+    ['read_file', {}, ['read_file', 'path']],
+    ['run_ai_cli', { req: { program: 'x', args: 'not a list', input: '' } }, ['run_ai_cli', 'req', 'args']],
+  ];
+  for (const [command, args, named] of cases) {
+    const { error } = await invoke(driver, command, args);
+    for (const word of named) assert.ok(error.includes(word), `${command}: ${error}`);
+  }
 });
 
-test('the content security policy allows the engine and loopback HTTP, nothing else', async () => {
+test('files go through the bridge byte for byte, and failures read as the system says', async () => {
+  const { driver } = session;
+  const text = '\uFEFF# Plan\r\nGrüße 🙂\r\n';
+  const path = join(folder, 'plan.md');
+  assert.deepEqual(await invoke(driver, 'write_file', { path, contents: text }), { result: null });
+  assert.equal(readFileSync(path, 'utf8'), text);
+  assert.deepEqual(await invoke(driver, 'read_file', { path }), { result: text });
+
+  writeFileSync(join(folder, 'legacy.txt'), Buffer.from([0x63, 0x61, 0x66, 0xe9]));
+  assert.deepEqual(await invoke(driver, 'read_file', { path: join(folder, 'legacy.txt') }), {
+    error: 'stream did not contain valid UTF-8',
+  });
+  assert.deepEqual(await invoke(driver, 'read_file', { path: folder }), { error: 'Is a directory (os error 21)' });
+  assert.deepEqual(await invoke(driver, 'write_file', { path: join(folder, 'no', 'plan.md'), contents: '' }), {
+    error: 'No such file or directory (os error 2)',
+  });
+});
+
+test("the assistant's program runs apart from the window and the file commands", async () => {
+  const { driver } = session;
+  const bin = join(folder, 'bin');
+  mkdirSync(bin);
+  const program = join(bin, 'slow-model');
+  writeFileSync(program, '#!/bin/sh\n[ "$1" = --version ] && exit 0\nsleep 1.5\necho "reply to: $(cat)"\n');
+  chmodSync(program, 0o755);
+
+  assert.deepEqual(await invoke(driver, 'check_cli', { program }), { result: true });
+  assert.deepEqual(await invoke(driver, 'check_cli', { program: '   ' }), { result: false });
+  const outcome = await driver.executeAsyncScript(
+    (programPath, filePath, done) => {
+      const host = window.__TAMSEL_HOST__;
+      const order = [];
+      const run = host.invoke('run_ai_cli', { req: { program: programPath, args: ['-p'], input: 'hello' } });
+      run.then((reply) => order.push(`cli: ${reply}`));
+      host.invoke('read_file', { path: filePath }).then(() => order.push('file'));
+      run.then(() => done(order));
+    },
+    program,
+    notes,
+  );
+  assert.deepEqual(outcome, ['file', 'cli: reply to: hello']);
+  assert.deepEqual(await invoke(driver, 'run_ai_cli', { req: { program: ' ', args: [], input: '' } }), {
+    error: 'No CLI program configured.',
+  });
+});
+
+test('the view never leaves the interface', async () => {
+  const { driver } = session;
+  let visits = 0;
+  const server = http.createServer((request, response) => {
+    visits++;
+    response.end('<title>elsewhere</title>');
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  try {
+    const elsewhere = `http://127.0.0.1:${server.address().port}/`;
+    await driver.executeScript((address) => {
+      const link = Object.assign(document.createElement('a'), { href: address, target: '_blank' });
+      document.body.append(link);
+      link.click();
+      link.remove();
+      location.href = address;
+    }, elsewhere);
+    await new Promise((resolve) => setTimeout(resolve, 1000));
+    assert.match(await driver.getCurrentUrl(), /^tamsel:\/\/app\//);
+    assert.equal((await driver.getAllWindowHandles()).length, 1);
+    assert.equal(visits, 0);
+    assert.deepEqual(await invoke(driver, 'window_is_maximized', {}), { result: true });
+  } finally {
+    server.close();
+  }
+});
+
+test('the content security policy allows HTTPS and loopback HTTP, refuses other HTTP and eval', async () => {
   const { driver } = session;
   const server = http.createServer((request, response) => {
     response.writeHead(200, { 'Access-Control-Allow-Origin': '*', 'Content-Type': 'text/plain' });
@@ -56,11 +135,13 @@ test('the content security policy allows the engine and loopback HTTP, nothing e
   try {
     const outcome = await driver.executeAsyncScript(
       async (port, done) => {
+        const refusedByPolicy = [];
+        document.addEventListener('securitypolicyviolation', (event) => refusedByPolicy.push(event.blockedURI));
         const attempt = async (url) => {
           try {
             return await (await fetch(url)).text();
           } catch (error) {
-            return `refused: ${error.name}`;
+            return `failed: ${error.name}`;
           }
         };
         let evalOutcome;
@@ -69,18 +150,22 @@ test('the content security policy allows the engine and loopback HTTP, nothing e
         } catch (error) {
           evalOutcome = `refused: ${error.name}`;
         }
-        done({
-          evalOutcome,
-          loopback: await attempt(`http://127.0.0.1:${port}/`),
-          otherHost: await attempt('http://192.0.2.1/'),
-          wasm: typeof WebAssembly.instantiate,
-        });
+        const loopback = await attempt(`http://127.0.0.1:${port}/`);
+        const loopbackByName = await attempt(`http://localhost:${port}/`);
+        // Nothing answers on these (no network in tests); only the policy decides whether they are tried.
+        await attempt('https://model-provider.invalid/v1/chat/completions');
+        await attempt('http://192.0.2.1/');
+        await new Promise((resolve) => setTimeout(resolve, 100));
+        done({ evalOutcome, loopback, loopbackByName, refusedByPolicy });
       },
       server.address().port,
     );
     assert.equal(outcome.evalOutcome, 'refused: EvalError');
     assert.equal(outcome.loopback, 'local model');
-    assert.match(outcome.otherHost, /^refused/);
+    assert.equal(outcome.loopbackByName, 'local model');
+    // The HTTPS request was tried (and failed for want of a network); eval and plain HTTP
+    // to another machine were refused by the policy itself.
+    assert.deepEqual(outcome.refusedByPolicy.sort(), ['eval', 'http://192.0.2.1/']);
   } finally {
     server.close();
   }

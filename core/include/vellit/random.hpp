@@ -2,12 +2,28 @@
 // build's runtime backs with crypto.getRandomValues.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace vellit {
 
 // `count` characters drawn uniformly from [0-9a-z].
 std::string randomBase36(std::size_t count);
+
+// Random bytes drawn from the system's source a block at a time, for callers that need
+// many (an import gives every block a fresh identifier). One per call of such a caller:
+// it holds no state beyond the bytes not yet handed out.
+class RandomBytes {
+ public:
+  std::uint8_t next();
+  // One character drawn uniformly from [0-9a-z].
+  char nextBase36();
+
+ private:
+  std::array<std::uint8_t, 256> pool_{};  // getentropy's largest draw
+  std::size_t used_ = pool_.size();
+};
 
 }  // namespace vellit

@@ -2,8 +2,8 @@
 
 #include <unistd.h>
 
-#include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace vellit {
 
@@ -15,9 +15,9 @@ constexpr std::string_view kBase36Digits = "0123456789abcdefghijklmnopqrstuvwxyz
 void fillRandom(std::uint8_t* bytes, std::size_t count) {
   while (count > 0) {
     const std::size_t chunk = count < 256 ? count : 256;
-    // getentropy fails only for oversized requests or a missing system source; the
-    // identifiers drawn from the bytes stay well-formed either way.
-    (void)getentropy(bytes, chunk);
+    // getentropy fails only for oversized requests or a missing system source; zeroed
+    // bytes keep every draw defined and finite then.
+    if (getentropy(bytes, chunk) != 0) std::memset(bytes, 0, chunk);
     bytes += chunk;
     count -= chunk;
   }
@@ -26,19 +26,26 @@ void fillRandom(std::uint8_t* bytes, std::size_t count) {
 }  // namespace
 
 std::string randomBase36(std::size_t count) {
+  RandomBytes random;
   std::string out;
   out.reserve(count);
-  std::array<std::uint8_t, 64> pool{};  // zeroed, so a failed draw is still defined
-  std::size_t used = pool.size();
-  while (out.size() < count) {
-    if (used == pool.size()) {
-      fillRandom(pool.data(), pool.size());
-      used = 0;
-    }
-    const std::uint8_t byte = pool[used++];
-    if (byte < 252) out += kBase36Digits[byte % 36];  // 252 = 7 × 36 keeps the draw uniform
-  }
+  while (out.size() < count) out += random.nextBase36();
   return out;
+}
+
+std::uint8_t RandomBytes::next() {
+  if (used_ == pool_.size()) {
+    fillRandom(pool_.data(), pool_.size());
+    used_ = 0;
+  }
+  return pool_[used_++];
+}
+
+char RandomBytes::nextBase36() {
+  for (;;) {
+    const std::uint8_t byte = next();
+    if (byte < 252) return kBase36Digits[byte % 36];  // 252 = 7 × 36 keeps the draw uniform
+  }
 }
 
 }  // namespace vellit

@@ -3,3 +3,14 @@
 export { initEngine, initEngineFromBytes } from './load.js';
 export { engineMemorySize } from './core-instance.js';
 export { blockPlainText, documentTitle, newDocument } from './document-calls.js';
+export {
+  blocksToMarkdown,
+  htmlToMarkdownInline,
+  isMarkdownPath,
+  isNativePath,
+  makeTitleBlock,
+  markdownInlineToHtml,
+  markdownToBlocks,
+  parseDocumentFile,
+  serializeDocumentFile,
+} from './formats-calls.js';

@@ -14,4 +14,8 @@ struct CliCommand {
 
 // The subcommands, one file each.
 
+// convert_command.cpp: a document file from one kind (native or Markdown) to the other.
+inline constexpr std::string_view kConvertUsage = "convert <input> <output> [--to md|native]";
+int runConvert(std::span<const std::string_view> args);
+
 }  // namespace vellit::cli

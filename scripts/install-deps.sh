@@ -20,6 +20,8 @@ debian_packages=(
   xvfb xauth dbus dbus-x11 gnome-keyring openbox
   chromium chromium-driver webkit2gtk-driver
   fonts-dejavu-core
+  # reference Markdown parser of the format benchmarks (linked into core_bench only)
+  libcmark-dev
 )
 
 as_root() {

@@ -1,5 +1,5 @@
-// The engine's only source of randomness: the system's (getentropy), which the browser
-// build's runtime backs with crypto.getRandomValues.
+// The engine's only source of randomness: the system's (getrandom natively; in the
+// engine WASI's random_get, which the interface backs with crypto.getRandomValues).
 #pragma once
 
 #include <array>
@@ -17,13 +17,18 @@ std::string randomBase36(std::size_t count);
 // it holds no state beyond the bytes not yet handed out.
 class RandomBytes {
  public:
-  std::uint8_t next();
+  std::uint8_t next() {
+    if (used_ == pool_.size()) refill();
+    return pool_[used_++];
+  }
   // One character drawn uniformly from [0-9a-z].
   char nextBase36();
 
  private:
-  std::array<std::uint8_t, 256> pool_{};  // getentropy's largest draw
+  std::array<std::uint8_t, 4096> pool_{};
   std::size_t used_ = pool_.size();
+
+  void refill();
 };
 
 }  // namespace vellit

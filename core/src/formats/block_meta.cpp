@@ -92,7 +92,10 @@ int exportHeadingLevel(const BlockView& block) {
 }
 
 void setMeta(Block& block, std::string_view key, Json value) {
-  if (!block.meta || !block.meta->is_object()) block.meta = Json::object();
+  if (!block.meta || !block.meta->is_object()) {
+    block.meta = Json::object();
+    block.meta->get_ref<Json::object_t&>().reserve(2);  // most blocks hold one or two keys
+  }
   (*block.meta)[std::string(key)] = std::move(value);
 }
 

@@ -29,9 +29,8 @@ void appendAttribute(std::string& out, std::string_view value) {
 
 // "![alt](address)" → an image element; the alt may be empty and holds no "]", the
 // address holds no ")".
-std::string replaceImages(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
+void replaceImages(std::string_view text, std::string& out) {
+  out.clear();
   ForwardFinder bracket(text, ']');
   ForwardFinder paren(text, ')');
   std::size_t pos = 0;
@@ -52,13 +51,11 @@ std::string replaceImages(std::string_view text) {
     bang = addressEnd;
   }
   out.append(text, pos);
-  return out;
 }
 
 // "[text](address)" → a link element; the text is not empty and holds no "]".
-std::string replaceLinks(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
+void replaceLinks(std::string_view text, std::string& out) {
+  out.clear();
   ForwardFinder bracket(text, ']');
   ForwardFinder paren(text, ')');
   std::size_t pos = 0;
@@ -79,13 +76,11 @@ std::string replaceLinks(std::string_view text) {
     open = addressEnd;
   }
   out.append(text, pos);
-  return out;
 }
 
 // "**text**" → bold; the text is not empty and holds no "*".
-std::string replaceBold(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
+void replaceBold(std::string_view text, std::string& out) {
+  out.clear();
   ForwardFinder star(text, '*');
   std::size_t pos = 0;
   for (std::size_t open = text.find("**"); open != npos; open = text.find("**", open + 1)) {
@@ -101,14 +96,12 @@ std::string replaceBold(std::string_view text) {
     open = close + 1;
   }
   out.append(text, pos);
-  return out;
 }
 
 // "*text*" → italic, where neither "*" is part of "**" and the text is not empty and
 // holds no "*" and no line feed.
-std::string replaceItalic(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
+void replaceItalic(std::string_view text, std::string& out) {
+  out.clear();
   ForwardFinder star(text, '*');
   ForwardFinder lineFeed(text, '\n');
   std::size_t pos = 0;
@@ -126,13 +119,11 @@ std::string replaceItalic(std::string_view text) {
     open = close;
   }
   out.append(text, pos);
-  return out;
 }
 
 // "`text`" → a code element; the text is not empty.
-std::string replaceCode(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
+void replaceCode(std::string_view text, std::string& out) {
+  out.clear();
   std::size_t pos = 0;
   for (std::size_t open = text.find('`'); open != npos;) {
     const std::size_t close = text.find('`', open + 1);
@@ -149,7 +140,6 @@ std::string replaceCode(std::string_view text) {
     open = text.find('`', pos);
   }
   out.append(text, pos);
-  return out;
 }
 
 }  // namespace
@@ -172,18 +162,32 @@ std::string formats::escapeHtmlText(std::string_view text) {
   return out;
 }
 
-std::string markdownInlineToHtml(std::string_view text) {
-  if (text.empty()) return {};
-  std::string html = formats::escapeHtmlText(text);
+void formats::appendInlineHtml(std::string& out, std::string_view text, InlineScratch& scratch) {
+  if (text.empty()) return;
+  std::string& html = scratch.current;
+  html.clear();
+  appendEscapedHtmlText(html, text);
+  // Each pass reads `html` and writes the other buffer, then the two trade places.
+  const auto pass = [&](void (*rewrite)(std::string_view, std::string&)) {
+    rewrite(html, scratch.next);
+    html.swap(scratch.next);
+  };
   if (html.find('[') != npos) {
-    if (html.find("![") != npos) html = replaceImages(html);
-    html = replaceLinks(html);
+    if (html.find("![") != npos) pass(replaceImages);
+    pass(replaceLinks);
   }
   if (html.find('*') != npos) {
-    html = replaceBold(html);
-    html = replaceItalic(html);
+    pass(replaceBold);
+    pass(replaceItalic);
   }
-  if (html.find('`') != npos) html = replaceCode(html);
+  if (html.find('`') != npos) pass(replaceCode);
+  out += html;
+}
+
+std::string markdownInlineToHtml(std::string_view text) {
+  formats::InlineScratch scratch;
+  std::string html;
+  formats::appendInlineHtml(html, text, scratch);
   return html;
 }
 

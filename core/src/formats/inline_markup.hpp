@@ -6,6 +6,16 @@
 
 namespace vellit::formats {
 
+// Two buffers the inline Markdown passes write into in turn; one per import keeps a
+// conversion from allocating a string per pass.
+struct InlineScratch {
+  std::string current;
+  std::string next;
+};
+
+// markdownInlineToHtml(text) appended to `out`.
+void appendInlineHtml(std::string& out, std::string_view text, InlineScratch& scratch);
+
 // "&", "<" and ">" written as "&amp;", "&lt;" and "&gt;" (quotes left alone).
 std::string escapeHtmlText(std::string_view text);
 void appendEscapedHtmlText(std::string& out, std::string_view text);

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "inline_markup.hpp"
 #include "markdown_lines.hpp"
 #include "vellit/model.hpp"
 
@@ -21,6 +22,7 @@ using Lines = std::vector<std::string_view>;
 // What every parser of one import shares.
 struct ImportSession {
   RandomBytes random;
+  InlineScratch inlineScratch;
   // Lines that nested parsers may still take. Lazy continuation lines pass unchanged from
   // a list item into its nested items, so without a budget a hostile text could make
   // every nesting level copy all its lines.
@@ -72,8 +74,12 @@ class BlockParser {
   bool readTable(std::string_view line);
   void readListItem(const ListLine& item, std::size_t position);
 
-  std::vector<Block> parseNested(const Lines& lines, std::size_t depth);
+  std::vector<Block> parseNested(std::span<const std::string_view> lines, std::size_t depth);
+  // A block without identifier: identifiers are drawn only for the blocks that end up in
+  // the result (withImportIds), not for those folded into another block's content.
   Block newBlock(std::string_view type, std::string content);
+  std::string inlineHtml(std::string_view text);
+  Json tableCells(std::string_view line);
   // Adds a block produced at this depth: below the top, `indent` = depth joins its meta.
   void emit(Block block);
   bool isBlankAt(std::size_t index);
@@ -82,7 +88,10 @@ class BlockParser {
 
 // The HTML of a paragraph's lines: each converted inline, joined by a space, or by
 // "<br>" after a line that ended in two or more white-space characters.
-std::string paragraphHtml(std::span<const std::string_view> lines);
+std::string paragraphHtml(std::span<const std::string_view> lines, InlineScratch& scratch);
+
+// Gives each block a new identifier of the import form.
+void withImportIds(std::vector<Block>& blocks, RandomBytes& random);
 
 // A quote's or callout's blocks as one HTML text: a lone paragraph as its content,
 // otherwise every block as its HTML element, list items grouped in "<ul>" / "<ol>".

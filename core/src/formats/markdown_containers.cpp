@@ -30,19 +30,21 @@ std::string_view calloutVariant(std::string_view kind) {
 
 bool startsQuote(std::string_view line) { return !line.empty() && line[0] == '>'; }
 
-// A nested block as the JSON object a columns block's meta holds.
-Json blockJson(Block&& block) {
+// A nested block as the JSON object a columns block's meta holds, with a new identifier.
+Json blockJson(Block&& block, RandomBytes& random) {
   Json json = Json::object();
-  json["id"] = std::move(block.id);
+  json["id"] = newImportBlockId(random);
   json["type"] = std::move(block.type);
   json["content"] = std::move(block.content);
   if (block.meta) json["meta"] = std::move(*block.meta);
   return json;
 }
 
+}  // namespace
+
 // A table line's cells: the line trimmed, one leading and one trailing "|" removed,
 // split at every "|" not preceded by a backslash; each cell trimmed, "\|" read as "|".
-Json tableCells(std::string_view line) {
+Json BlockParser::tableCells(std::string_view line) {
   std::string_view text = jsTrim(line);
   if (!text.empty() && text.front() == '|') text.remove_prefix(1);
   if (!text.empty() && text.back() == '|') text.remove_suffix(1);
@@ -55,7 +57,7 @@ Json tableCells(std::string_view line) {
       if (cell[i] == '\\' && i + 1 < cell.size() && cell[i + 1] == '|') continue;
       unescaped += cell[i];
     }
-    cells.push_back(markdownInlineToHtml(unescaped));
+    cells.push_back(inlineHtml(unescaped));
   };
   std::size_t start = 0;
   for (std::size_t bar = text.find('|'); bar != std::string_view::npos; bar = text.find('|', bar + 1)) {
@@ -66,8 +68,6 @@ Json tableCells(std::string_view line) {
   addCell(text.substr(start));
   return cells;
 }
-
-}  // namespace
 
 bool BlockParser::readColumns(std::string_view line) {
   if (!isColumnsOpening(line)) return false;
@@ -93,7 +93,7 @@ bool BlockParser::readColumns(std::string_view line) {
     std::vector<Block> blocks = parseNested(column, 0);
     if (blocks.empty()) blocks.push_back(newBlock("paragraph", ""));
     Json json = Json::array();
-    for (auto& block : blocks) json.push_back(blockJson(std::move(block)));
+    for (auto& block : blocks) json.push_back(blockJson(std::move(block), session_.random));
     list.push_back(std::move(json));
   }
   Block block = newBlock("columns", "");
@@ -109,7 +109,7 @@ bool BlockParser::readCallout(std::string_view line) {
   for (++cursor_; cursor_ < lines_.size() && startsQuote(lines_[cursor_]); ++cursor_) body.push_back(quoteBody(lines_[cursor_]));
   Block block = newBlock("callout", foldBlocksToHtml(parseNested(body, 0)));
   setMeta(block, "variant", std::string(calloutVariant(callout->kind)));
-  if (!callout->title.empty()) setMeta(block, "title", markdownInlineToHtml(callout->title));
+  if (!callout->title.empty()) setMeta(block, "title", inlineHtml(callout->title));
   emit(std::move(block));
   return true;
 }
@@ -142,26 +142,32 @@ bool BlockParser::readList(std::string_view line) {
 }
 
 void BlockParser::readListItem(const ListLine& item, std::size_t position) {
-  Lines itemLines{item.text};
+  // Filled only when the item has more than its first line; most items have not.
+  Lines itemLines;
+  const auto addLine = [&](std::string_view line) {
+    if (itemLines.empty()) itemLines.push_back(item.text);
+    itemLines.push_back(line);
+  };
   std::size_t next = cursor_ + 1;
   while (next < lines_.size()) {
     const std::string_view current = lines_[next];
     if (isBlankAt(next)) {
       const std::size_t following = nextNonBlank(next);
       if (following >= lines_.size() || indentColumns(lines_[following]) < item.contentColumn) break;
-      itemLines.emplace_back();
+      addLine({});
     } else if (indentColumns(current) >= item.contentColumn) {
-      itemLines.push_back(dropColumns(current, item.contentColumn));
+      addLine(dropColumns(current, item.contentColumn));
     } else if (const auto marker = listLine(current); marker && marker->markerColumn == item.markerColumn) {
       break;  // the next item, or the end of this list
     } else {
-      itemLines.push_back(current);  // a lazy continuation
+      addLine(current);  // a lazy continuation
     }
     ++next;
   }
   cursor_ = next;
 
-  std::vector<Block> children = parseNested(itemLines, depth_ + 1);
+  const auto lines = itemLines.empty() ? std::span<const std::string_view>(&item.text, 1) : std::span(itemLines);
+  std::vector<Block> children = parseNested(lines, depth_ + 1);
   Block block = newBlock(item.ordered ? "numbered-list" : "bullet-list", "");
   auto rest = children.begin();
   if (rest != children.end() && rest->type == "paragraph") {

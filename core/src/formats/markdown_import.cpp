@@ -27,6 +27,7 @@ BlockParser::BlockParser(ImportSession& session, std::span<const std::string_vie
     : session_(session), lines_(lines), depth_(depth), titleAllowed_(titleAllowed), nesting_(nesting), flat_(flat) {}
 
 std::vector<Block> BlockParser::parse() {
+  if (nesting_ == 0) out_.reserve(lines_.size() / 2 + 1);  // about as many blocks as a typical text holds
   if (flat_) {
     readFlat();
     return std::move(out_);
@@ -40,7 +41,17 @@ std::vector<Block> BlockParser::parse() {
 }
 
 Block BlockParser::newBlock(std::string_view type, std::string content) {
-  return Block{newImportBlockId(session_.random), std::string(type), std::move(content), std::nullopt};
+  return Block{{}, std::string(type), std::move(content), std::nullopt};
+}
+
+std::string BlockParser::inlineHtml(std::string_view text) {
+  std::string html;
+  appendInlineHtml(html, text, session_.inlineScratch);
+  return html;
+}
+
+void withImportIds(std::vector<Block>& blocks, RandomBytes& random) {
+  for (auto& block : blocks) block.id = newImportBlockId(random);
 }
 
 void BlockParser::emit(Block block) {
@@ -61,7 +72,7 @@ std::size_t BlockParser::nextNonBlank(std::size_t from) {
   return next;
 }
 
-std::vector<Block> BlockParser::parseNested(const Lines& lines, std::size_t depth) {
+std::vector<Block> BlockParser::parseNested(std::span<const std::string_view> lines, std::size_t depth) {
   const bool flat = nesting_ + 1 >= kMaxMarkdownNesting || lines.size() > session_.nestedLinesLeft;
   if (!flat) session_.nestedLinesLeft -= lines.size();
   return BlockParser(session_, lines, depth, false, nesting_ + 1, flat).parse();
@@ -110,8 +121,8 @@ bool BlockParser::readToggle(std::string_view line) {
     body += lines_[next];
   }
   cursor_ = next < lines_.size() ? next + 1 : next;
-  Block toggle = newBlock("toggle", markdownInlineToHtml(decodeBasicEntities(*summary)));
-  setMeta(toggle, "body", markdownInlineToHtml(jsTrim(body)));
+  Block toggle = newBlock("toggle", inlineHtml(decodeBasicEntities(*summary)));
+  setMeta(toggle, "body", inlineHtml(jsTrim(body)));
   emit(std::move(toggle));
   return true;
 }
@@ -121,10 +132,10 @@ bool BlockParser::readHeading(std::string_view line) {
   if (!heading) return false;
   ++cursor_;
   if (heading->level == 1 && titleAllowed_ && depth_ == 0 && out_.empty()) {
-    out_.push_back(newBlock("title", markdownInlineToHtml(heading->text)));
+    out_.push_back(newBlock("title", inlineHtml(heading->text)));
     return true;
   }
-  Block block = newBlock("heading", markdownInlineToHtml(heading->text));
+  Block block = newBlock("heading", inlineHtml(heading->text));
   setMeta(block, "level", heading->level);
   emit(std::move(block));
   return true;
@@ -135,7 +146,7 @@ bool BlockParser::readTodoRun(std::string_view line) {
   for (; cursor_ < lines_.size(); ++cursor_) {
     const auto task = taskLine(lines_[cursor_]);
     if (!task) break;
-    Block todo = newBlock("todo", markdownInlineToHtml(task->text));
+    Block todo = newBlock("todo", inlineHtml(task->text));
     setMeta(todo, "done", task->done);
     emit(std::move(todo));
   }
@@ -168,7 +179,7 @@ bool BlockParser::readTags(std::string_view line) {
 bool BlockParser::readParagraph(std::string_view) {
   const std::size_t first = cursor_++;
   while (cursor_ < lines_.size() && !isBlankAt(cursor_) && !interruptsParagraph(lines_[cursor_])) ++cursor_;
-  emit(newBlock("paragraph", paragraphHtml(lines_.subspan(first, cursor_ - first))));
+  emit(newBlock("paragraph", paragraphHtml(lines_.subspan(first, cursor_ - first), session_.inlineScratch)));
   return true;
 }
 
@@ -178,42 +189,40 @@ void BlockParser::readFlat() {
     cursor_ = nextNonBlank(cursor_);
     const std::size_t first = cursor_;
     while (cursor_ < lines_.size() && !isBlankAt(cursor_)) ++cursor_;
-    if (cursor_ > first) emit(newBlock("paragraph", paragraphHtml(lines_.subspan(first, cursor_ - first))));
+    if (cursor_ > first) emit(newBlock("paragraph", paragraphHtml(lines_.subspan(first, cursor_ - first), session_.inlineScratch)));
   }
 }
 
 namespace {
 
-// A paragraph line with its "<br>" tags kept as line breaks and every piece between
-// them converted inline.
-std::string paragraphLineHtml(std::string_view line) {
-  std::string html;
+// Appends a paragraph line with its "<br>" tags kept as line breaks and every piece
+// between them converted inline.
+void appendParagraphLine(std::string& html, std::string_view line, InlineScratch& scratch) {
   std::size_t pieceStart = 0;
   for (std::size_t lt = line.find('<'); lt != std::string_view::npos; lt = line.find('<', lt + 1)) {
     const std::size_t end = lineBreakTagEnd(line, lt);
     if (end == 0) continue;
-    html += markdownInlineToHtml(line.substr(pieceStart, lt - pieceStart));
+    appendInlineHtml(html, line.substr(pieceStart, lt - pieceStart), scratch);
     html += "<br>";
     pieceStart = end;
     lt = end - 1;
   }
-  html += markdownInlineToHtml(line.substr(pieceStart));
-  return html;
+  appendInlineHtml(html, line.substr(pieceStart), scratch);
 }
 
 bool endsWithBreak(std::string_view html) { return html.size() >= 4 && html.substr(html.size() - 4) == "<br>"; }
 
 }  // namespace
 
-std::string paragraphHtml(std::span<const std::string_view> lines) {
+std::string paragraphHtml(std::span<const std::string_view> lines, InlineScratch& scratch) {
   std::string html;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    const std::string converted = paragraphLineHtml(trimEnd(lines[i]));
-    html += converted;
+    const std::size_t lineStart = html.size();
+    appendParagraphLine(html, trimEnd(lines[i]), scratch);
     if (i + 1 == lines.size()) break;
     if (trailingWhiteSpaceCount(lines[i]) >= 2) {
       html += "<br>";
-    } else if (!endsWithBreak(converted)) {
+    } else if (!endsWithBreak(std::string_view(html).substr(lineStart))) {
       html += ' ';
     }
   }
@@ -247,7 +256,9 @@ std::vector<Block> markdownToBlocks(std::string_view text) {
   }
   formats::ImportSession session;
   session.nestedLinesLeft = 4 * lines.size() + 4096;
-  return formats::BlockParser(session, lines, 0, true, 0, false).parse();
+  auto blocks = formats::BlockParser(session, lines, 0, true, 0, false).parse();
+  formats::withImportIds(blocks, session.random);
+  return blocks;
 }
 
 }  // namespace vellit

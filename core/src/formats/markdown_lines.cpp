@@ -29,8 +29,15 @@ std::size_t skipWord(std::string_view text, std::size_t pos) {
   return pos;
 }
 
+// The first character after the line's leading white space, or '\0'.
+char firstVisible(std::string_view line) {
+  const std::size_t pos = skipWhiteSpace(line, 0);
+  return pos < line.size() ? line[pos] : '\0';
+}
+
 // The trimmed line with its run of three or more colons removed, or nothing.
 std::optional<std::string_view> afterColons(std::string_view line) {
+  if (firstVisible(line) != ':') return std::nullopt;
   const std::string_view trimmed = jsTrim(line);
   std::size_t colons = 0;
   while (colons < trimmed.size() && trimmed[colons] == ':') ++colons;
@@ -88,6 +95,8 @@ bool isColumnsClosing(std::string_view line) {
 }
 
 bool isDividerLine(std::string_view line) {
+  const char first = firstVisible(line);
+  if (first != '-' && first != '*' && first != '_') return false;
   const std::string_view trimmed = jsTrim(line);
   return trimmed == "---" || trimmed == "***" || trimmed == "___";
 }

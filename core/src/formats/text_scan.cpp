@@ -4,10 +4,8 @@
 
 namespace vellit::formats {
 
-std::size_t whiteSpaceAt(std::string_view text, std::size_t pos) {
-  if (pos >= text.size()) return 0;
+std::size_t nonAsciiWhiteSpaceAt(std::string_view text, std::size_t pos) {
   const auto byte = static_cast<unsigned char>(text[pos]);
-  if (byte < 0x80) return byte == ' ' || (byte >= '\t' && byte <= '\r') ? 1 : 0;
   // Only these lead bytes start a non-ASCII white-space character.
   if (byte != 0xC2 && byte != 0xE1 && byte != 0xE2 && byte != 0xE3 && byte != 0xEF) return 0;
   std::size_t next = pos;

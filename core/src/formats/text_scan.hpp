@@ -8,8 +8,16 @@
 
 namespace vellit::formats {
 
+// Byte length of the non-ASCII white-space character at text[pos], or 0.
+std::size_t nonAsciiWhiteSpaceAt(std::string_view text, std::size_t pos);
+
 // Byte length of the white-space character at text[pos], or 0 when there is none.
-std::size_t whiteSpaceAt(std::string_view text, std::size_t pos);
+inline std::size_t whiteSpaceAt(std::string_view text, std::size_t pos) {
+  if (pos >= text.size()) return 0;
+  const auto byte = static_cast<unsigned char>(text[pos]);
+  if (byte < 0x80) return byte == ' ' || (byte >= '\t' && byte <= '\r') ? 1 : 0;
+  return nonAsciiWhiteSpaceAt(text, pos);
+}
 
 // The position after the run of white space that starts at `pos`.
 std::size_t skipWhiteSpace(std::string_view text, std::size_t pos);

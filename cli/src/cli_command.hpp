@@ -16,4 +16,8 @@ struct CliCommand {
 extern const CliCommand kEquationCommand;   // equation_command.cpp
 extern const CliCommand kHighlightCommand;  // highlight_command.cpp
 
+// convert_command.cpp: a document file from one kind (native or Markdown) to the other.
+inline constexpr std::string_view kConvertUsage = "convert <input> <output> [--to md|native]";
+int runConvert(std::span<const std::string_view> args);
+
 }  // namespace vellit::cli

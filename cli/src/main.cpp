@@ -13,6 +13,7 @@ namespace vellit::cli {
 const std::vector<CliCommand> kCommands = {
     kEquationCommand,
     kHighlightCommand,
+    {"convert", kConvertUsage, runConvert},
 };
 
 namespace {

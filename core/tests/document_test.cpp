@@ -46,13 +46,14 @@ TEST(NewDocument, IsOneEmptyTitleBlockWithAShortId) {
 
 TEST(BlocksFromJson, ReadsLenientlyAndKeepsMetaOrder) {
   const auto json = vellit::Json::parse(
-      R"([{"id":"a","type":"heading","content":"H","meta":{"z":1,"a":2}}, 7, {"content":5,"meta":[1]}])");
+      R"([{"id":"a","type":"heading","content":"H","meta":{"z":1,"a":2}}, 7, {"content":5,"meta":[1]}, {"meta":null}])");
   const auto blocks = vellit::blocksFromJson(json);
-  ASSERT_EQ(blocks.size(), 2u);
+  ASSERT_EQ(blocks.size(), 3u);
   EXPECT_EQ(blocks[0].meta->dump(), R"({"z":1,"a":2})");
   EXPECT_EQ(blocks[1].id, "");
   EXPECT_EQ(blocks[1].content, "");
-  EXPECT_FALSE(blocks[1].meta);
+  EXPECT_EQ(blocks[1].meta->dump(), "[1]");  // a file may hold an array; saving writes it back
+  EXPECT_FALSE(blocks[2].meta);
   EXPECT_TRUE(vellit::blocksFromJson(vellit::Json::parse("{}")).empty());
 }
 

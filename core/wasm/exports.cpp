@@ -14,6 +14,9 @@
 #include "vellit/model_json.hpp"
 #include "vellit/equation.hpp"
 #include "vellit/highlight.hpp"
+#include "vellit/document_file.hpp"
+#include "vellit/json_text.hpp"
+#include "vellit/markdown.hpp"
 
 #define VELLIT_EXPORT(name) extern "C" __attribute__((export_name(#name)))
 
@@ -75,4 +78,62 @@ VELLIT_EXPORT(vellit_code_languages) char* vellit_code_languages() {
   Json list = Json::array();
   for (const auto& language : vellit::codeLanguages()) list.push_back({{"id", language.id}, {"label", language.label}});
   return result(dumpJson(list));
+}
+
+// Document formats. Block lists and documents arrive as JSON text in the shape the
+// interface holds ({id, type, content, meta?}); text that is not such JSON reads as an
+// empty list, so no call can fail.
+
+namespace {
+
+std::vector<vellit::Block> blocksArgument(const char* json, std::uint32_t size) {
+  const auto value = vellit::parseJson(argument(json, size));
+  return value ? vellit::blocksFromJson(*value) : std::vector<vellit::Block>();
+}
+
+const char* booleanText(bool value) { return value ? "true" : "false"; }
+
+}  // namespace
+
+VELLIT_EXPORT(vellit_blocks_to_markdown) char* vellit_blocks_to_markdown(const char* blocksJson, std::uint32_t size) {
+  return result(vellit::blocksToMarkdown(blocksArgument(blocksJson, size)));
+}
+
+VELLIT_EXPORT(vellit_html_to_markdown_inline) char* vellit_html_to_markdown_inline(const char* html, std::uint32_t size) {
+  return result(vellit::htmlToMarkdownInline(argument(html, size)));
+}
+
+VELLIT_EXPORT(vellit_markdown_to_blocks) char* vellit_markdown_to_blocks(const char* text, std::uint32_t size) {
+  return result(vellit::blocksToJsonText(vellit::markdownToBlocks(argument(text, size))));
+}
+
+VELLIT_EXPORT(vellit_markdown_inline_to_html) char* vellit_markdown_inline_to_html(const char* text, std::uint32_t size) {
+  return result(vellit::markdownInlineToHtml(argument(text, size)));
+}
+
+VELLIT_EXPORT(vellit_parse_document_file)
+char* vellit_parse_document_file(const char* path, std::uint32_t pathSize, const char* text, std::uint32_t textSize) {
+  return result(vellit::documentToJsonText(vellit::parseDocumentFile(argument(path, pathSize), argument(text, textSize))));
+}
+
+VELLIT_EXPORT(vellit_serialize_document_file)
+char* vellit_serialize_document_file(const char* path, std::uint32_t pathSize, const char* documentJson,
+                                     std::uint32_t documentSize) {
+  const auto value = vellit::parseJson(argument(documentJson, documentSize));
+  const vellit::Document document = value ? vellit::documentFromJson(*value) : vellit::Document();
+  return result(vellit::serializeDocumentFile(argument(path, pathSize), document));
+}
+
+VELLIT_EXPORT(vellit_is_native_path) char* vellit_is_native_path(const char* path, std::uint32_t size) {
+  return result(booleanText(vellit::isNativePath(argument(path, size))));
+}
+
+VELLIT_EXPORT(vellit_is_markdown_path) char* vellit_is_markdown_path(const char* path, std::uint32_t size) {
+  return result(booleanText(vellit::isMarkdownPath(argument(path, size))));
+}
+
+VELLIT_EXPORT(vellit_make_title_block) char* vellit_make_title_block(const char* text, std::uint32_t size) {
+  std::string json;
+  vellit::appendBlockJson(json, vellit::makeTitleBlock(argument(text, size)), 0, 0);
+  return result(json);
 }

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "vellit/random.hpp"
+
 namespace vellit {
 
 using Json = nlohmann::ordered_json;
@@ -35,8 +37,14 @@ std::string blockPlainText(std::string_view html);
 // otherwise the empty text.
 std::string documentTitle(const std::vector<Block>& blocks);
 
-// "b" followed by 8 random base-36 characters: the identifier form of new documents.
+// "b" followed by 8 random base-36 characters: the identifier form of new documents,
+// the title block made from text and blocks the native loader finds without one.
 std::string newShortBlockId();
+std::string newShortBlockId(RandomBytes& random);
+
+// A random RFC 4122 version-4 UUID in its 36-character text form, the identifier form of
+// blocks made by Markdown import. Example: "3f0c2a9e-7b1d-4c55-9a8e-0d6f1e2b3c4d".
+std::string newImportBlockId(RandomBytes& random);
 
 // A new, empty document: one empty "title" block.
 Document newDocument();

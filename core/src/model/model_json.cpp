@@ -18,10 +18,20 @@ std::vector<Block> blocksFromJson(const Json& value) {
   for (const auto& entry : value) {
     if (!entry.is_object()) continue;
     Block block{textMember(entry, "id"), textMember(entry, "type"), textMember(entry, "content"), std::nullopt};
-    if (const auto meta = entry.find("meta"); meta != entry.end() && meta->is_object()) block.meta = *meta;
+    if (const auto meta = entry.find("meta"); meta != entry.end() && (meta->is_object() || meta->is_array()))
+      block.meta = *meta;
     blocks.push_back(std::move(block));
   }
   return blocks;
+}
+
+Document documentFromJson(const Json& value) {
+  Document document;
+  if (!value.is_object()) return document;
+  if (const auto blocks = value.find("blocks"); blocks != value.end()) document.blocks = blocksFromJson(*blocks);
+  if (const auto emoji = value.find("emoji"); emoji != value.end() && emoji->is_string()) document.emoji = emoji->get<std::string>();
+  if (const auto cover = value.find("cover"); cover != value.end() && cover->is_string()) document.cover = cover->get<std::string>();
+  return document;
 }
 
 Json blockToJson(const Block& block) {

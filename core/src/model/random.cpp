@@ -1,9 +1,15 @@
 #include "vellit/random.hpp"
 
-#include <unistd.h>
+#if defined(__wasi__)
+#include <wasi/api.h>
+#else
+#include <sys/random.h>
 
-#include <array>
+#include <cerrno>
+#endif
+
 #include <cstdint>
+#include <cstring>
 
 namespace vellit {
 
@@ -11,34 +17,53 @@ namespace {
 
 constexpr std::string_view kBase36Digits = "0123456789abcdefghijklmnopqrstuvwxyz";
 
-// Bytes from the system's random source (getentropy serves at most 256 per call).
+// Bytes from the system's random source: WASI's random_get in the engine (which the
+// interface answers with crypto.getRandomValues), getrandom natively. Should the source
+// fail, the bytes are zeroed, which keeps every draw defined and finite.
 void fillRandom(std::uint8_t* bytes, std::size_t count) {
+#if defined(__wasi__)
+  if (__wasi_random_get(bytes, count) != 0) std::memset(bytes, 0, count);
+#else
   while (count > 0) {
-    const std::size_t chunk = count < 256 ? count : 256;
-    // getentropy fails only for oversized requests or a missing system source; the
-    // identifiers drawn from the bytes stay well-formed either way.
-    (void)getentropy(bytes, chunk);
-    bytes += chunk;
-    count -= chunk;
+    const ssize_t drawn = getrandom(bytes, count, 0);
+    if (drawn < 0 && errno == EINTR) continue;
+    if (drawn <= 0) {
+      std::memset(bytes, 0, count);
+      return;
+    }
+    bytes += drawn;
+    count -= static_cast<std::size_t>(drawn);
   }
+#endif
 }
+
+// A byte of 252 or more is drawn again: 252 = 7 × 36 keeps the digits uniform.
+bool isUniformBase36(std::uint8_t byte) { return byte < 252; }
 
 }  // namespace
 
 std::string randomBase36(std::size_t count) {
   std::string out;
   out.reserve(count);
-  std::array<std::uint8_t, 64> pool{};  // zeroed, so a failed draw is still defined
-  std::size_t used = pool.size();
+  std::uint8_t bytes[32];
   while (out.size() < count) {
-    if (used == pool.size()) {
-      fillRandom(pool.data(), pool.size());
-      used = 0;
-    }
-    const std::uint8_t byte = pool[used++];
-    if (byte < 252) out += kBase36Digits[byte % 36];  // 252 = 7 × 36 keeps the draw uniform
+    fillRandom(bytes, sizeof bytes);
+    for (const std::uint8_t byte : bytes)
+      if (out.size() < count && isUniformBase36(byte)) out += kBase36Digits[byte % 36];
   }
   return out;
+}
+
+void RandomBytes::refill() {
+  fillRandom(pool_.data(), pool_.size());
+  used_ = 0;
+}
+
+char RandomBytes::nextBase36() {
+  for (;;) {
+    const std::uint8_t byte = next();
+    if (isUniformBase36(byte)) return kBase36Digits[byte % 36];
+  }
 }
 
 }  // namespace vellit

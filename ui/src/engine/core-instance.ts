@@ -18,7 +18,16 @@ export type TextCall =
   | 'vellit_render_equation'
   | 'vellit_highlight_code'
   | 'vellit_resolve_language'
-  | 'vellit_code_languages';
+  | 'vellit_code_languages'
+  | 'vellit_blocks_to_markdown'
+  | 'vellit_html_to_markdown_inline'
+  | 'vellit_markdown_to_blocks'
+  | 'vellit_markdown_inline_to_html'
+  | 'vellit_parse_document_file'
+  | 'vellit_serialize_document_file'
+  | 'vellit_is_native_path'
+  | 'vellit_is_markdown_path'
+  | 'vellit_make_title_block';
 
 let _core: CoreExports | null = null;
 let _loading: Promise<void> | null = null;

@@ -5,3 +5,14 @@ export { engineMemorySize } from './core-instance.js';
 export { blockPlainText, documentTitle, newDocument } from './document-calls.js';
 export { renderEquation, type EquationResult } from './equation-calls.js';
 export { codeLanguages, highlightCode, resolveLanguage, type CodeLanguage } from './highlight-calls.js';
+export {
+  blocksToMarkdown,
+  htmlToMarkdownInline,
+  isMarkdownPath,
+  isNativePath,
+  makeTitleBlock,
+  markdownInlineToHtml,
+  markdownToBlocks,
+  parseDocumentFile,
+  serializeDocumentFile,
+} from './formats-calls.js';

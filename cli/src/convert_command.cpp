@@ -1,0 +1,91 @@
+// vellit convert: a document file from one kind to the other. The input is read as the
+// editor opens files and the output written as the editor saves them: the kind follows
+// each path's ending (".tamselvellit" is native, anything else Markdown). "-" is
+// standard input (read as native when it holds an envelope, as Markdown otherwise) or
+// standard output (Markdown unless "--to native").
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli_command.hpp"
+#include "cli_io.hpp"
+#include "vellit/document_file.hpp"
+
+namespace vellit::cli {
+
+namespace {
+
+// Paths that stand for a kind where "-" names no file: only the ending counts.
+constexpr std::string_view kNativeKind = ".tamselvellit";
+constexpr std::string_view kMarkdownKind = ".md";
+
+struct ConvertArgs {
+  std::string input;
+  std::string output;
+  std::optional<std::string_view> toKind;
+};
+
+int usageError(std::string_view problem) {
+  std::fprintf(stderr, "vellit: %.*s\nusage: vellit %.*s\n", static_cast<int>(problem.size()), problem.data(),
+               static_cast<int>(kConvertUsage.size()), kConvertUsage.data());
+  return 2;
+}
+
+// The arguments, or the reason they cannot be used.
+std::optional<ConvertArgs> parseArgs(std::span<const std::string_view> args, std::string& problem) {
+  ConvertArgs parsed;
+  std::vector<std::string_view> paths;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string_view arg = args[i];
+    if (arg == "--to" || arg.starts_with("--to=")) {
+      if (arg == "--to" && i + 1 >= args.size()) {
+        problem = "--to needs a kind: md or native";
+        return std::nullopt;
+      }
+      const std::string_view kind = arg == "--to" ? args[++i] : arg.substr(5);
+      if (kind != "md" && kind != "native") {
+        problem = "unknown kind \"" + std::string(kind) + "\" (expected md or native)";
+        return std::nullopt;
+      }
+      parsed.toKind = kind;
+    } else if (arg.size() > 1 && arg[0] == '-') {
+      problem = "unknown option " + std::string(arg);
+      return std::nullopt;
+    } else {
+      paths.push_back(arg);
+    }
+  }
+  if (paths.size() != 2) {
+    problem = paths.size() < 2 ? "an input and an output path are needed" : "too many paths";
+    return std::nullopt;
+  }
+  parsed.input = paths[0];
+  parsed.output = paths[1];
+  if (parsed.toKind && parsed.output != "-") {
+    problem = "--to applies only to standard output; a file's kind follows its name";
+    return std::nullopt;
+  }
+  return parsed;
+}
+
+}  // namespace
+
+int runConvert(std::span<const std::string_view> args) {
+  std::string problem;
+  const auto parsed = parseArgs(args, problem);
+  if (!parsed) return usageError(problem);
+
+  const ReadResult read = readText(parsed->input);
+  if (!read.text) return fail(read.error);
+  const std::string_view readAs = parsed->input == "-" ? kNativeKind : std::string_view(parsed->input);
+  const Document document = parseDocumentFile(readAs, *read.text);
+
+  const std::string_view writeAs = parsed->output != "-"    ? std::string_view(parsed->output)
+                                   : parsed->toKind == "native" ? kNativeKind
+                                                                : kMarkdownKind;
+  const std::string error = writeText(parsed->output, serializeDocumentFile(writeAs, document));
+  return error.empty() ? 0 : fail(error);
+}
+
+}  // namespace vellit::cli

@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# vellit convert on files and streams: each kind follows the path's ending, "-" is a
+# stream, and every failure is one "vellit: ..." line, exit status 1 (2 for usage), with
+# the target left as it was.
+set -u
+vellit=$1
+fixtures=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+check() {  # check DESCRIPTION COMMAND...: the command must succeed
+  local what=$1
+  shift
+  if ! "$@"; then
+    echo "FAIL: $what"
+    failures=$((failures + 1))
+  fi
+}
+
+# expect_failure STATUS DESCRIPTION ARGS...: vellit exits with STATUS and one error line
+expect_failure() {
+  local status=$1 what=$2
+  shift 2
+  "$vellit" convert "$@" >"$work/stdout" 2>"$work/stderr"
+  local actual=$?
+  [ "$actual" -eq "$status" ] || { echo "FAIL: $what: exit $actual, expected $status"; failures=$((failures + 1)); }
+  head -n1 "$work/stderr" | grep -q '^vellit: ' || { echo "FAIL: $what: no 'vellit:' error line"; failures=$((failures + 1)); }
+  [ ! -s "$work/stdout" ] || { echo "FAIL: $what: wrote to standard output"; failures=$((failures + 1)); }
+}
+
+native=$fixtures/every-block-type.tamselvellit
+markdown=$fixtures/every-block-type.md
+
+# Native → Markdown and back: the golden Markdown, and the native text byte for byte
+# (only the identifiers, which Markdown does not hold, are new).
+check "native to Markdown" "$vellit" convert "$native" "$work/out.md"
+check "Markdown matches the golden file" cmp -s "$work/out.md" "$markdown"
+check "native to native keeps every byte" "$vellit" convert "$native" "$work/copy.tamselvellit"
+check "native copy identical" cmp -s "$work/copy.tamselvellit" "$native"
+check "Markdown to native" "$vellit" convert "$markdown" "$work/OUT.TAMSELVELLIT"
+check "native output is an envelope" grep -q '^  "format": "tamsel-vellit",$' "$work/OUT.TAMSELVELLIT"
+check "native output has the title" grep -q '^  "title": "Every block — ünïcødé & <more>",$' "$work/OUT.TAMSELVELLIT"
+check "native output has no final line feed" test "$(tail -c1 "$work/OUT.TAMSELVELLIT" | od -An -c | tr -d ' ')" = "}"
+check "and back to Markdown" "$vellit" convert "$work/OUT.TAMSELVELLIT" "$work/back.markdown"
+check "Markdown round trip" cmp -s "$work/back.markdown" "$markdown"
+check "any other ending is Markdown" "$vellit" convert "$native" "$work/notes.txt"
+check "text file holds Markdown" cmp -s "$work/notes.txt" "$markdown"
+
+# Streams: "-" reads standard input (an envelope when it is one) and writes Markdown
+# unless --to native.
+check "stdin to stdout" bash -c "'$vellit' convert - - --to native <'$markdown' | '$vellit' convert - - --to=md >'$work/piped.md'"
+check "piped round trip" cmp -s "$work/piped.md" "$markdown"
+check "stdout defaults to Markdown" bash -c "'$vellit' convert '$native' - >'$work/default.md'"
+check "default stdout is Markdown" cmp -s "$work/default.md" "$markdown"
+check "Markdown from stdin" bash -c "printf '# T\n\ntext\n' | '$vellit' convert - '$work/t.tamselvellit'"
+check "stdin Markdown became an envelope" grep -q '"title": "T"' "$work/t.tamselvellit"
+
+# Failures leave the target alone and no temporary file behind.
+printf 'keep me' >"$work/target.md"
+expect_failure 1 "missing input" "$work/missing.md" "$work/target.md"
+printf '\xff\xfe bad' >"$work/latin1.md"
+expect_failure 1 "input that is not UTF-8" "$work/latin1.md" "$work/target.md"
+expect_failure 1 "input that is a folder" "$work" "$work/target.md"
+check "target untouched" test "$(cat "$work/target.md")" = "keep me"
+expect_failure 1 "output in a missing folder" "$markdown" "$work/no/such/dir/out.md"
+mkdir "$work/folder.md"
+expect_failure 1 "output that is a folder" "$markdown" "$work/folder.md"
+check "no temporary files left" test -z "$(find "$work" -name '*.vellit-*')"
+
+# Usage errors.
+expect_failure 2 "no paths"
+expect_failure 2 "one path" "$markdown"
+expect_failure 2 "three paths" "$markdown" "$work/a.md" "$work/b.md"
+expect_failure 2 "unknown kind" "$markdown" - --to html
+expect_failure 2 "--to without a kind" "$markdown" - --to
+expect_failure 2 "--to with a file output" "$markdown" "$work/x.md" --to native
+expect_failure 2 "unknown option" --force "$markdown" "$work/x.md"
+
+[ "$failures" -eq 0 ]

@@ -1,0 +1,28 @@
+// Small pieces of inline markup shared by export and import.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vellit::formats {
+
+// Two buffers the inline Markdown passes write into in turn; one per import keeps a
+// conversion from allocating a string per pass.
+struct InlineScratch {
+  std::string current;
+  std::string next;
+};
+
+// markdownInlineToHtml(text) appended to `out`.
+void appendInlineHtml(std::string& out, std::string_view text, InlineScratch& scratch);
+
+// "&", "<" and ">" written as "&amp;", "&lt;" and "&gt;" (quotes left alone).
+std::string escapeHtmlText(std::string_view text);
+void appendEscapedHtmlText(std::string& out, std::string_view text);
+
+// The entities "&nbsp;" (as a plain space), "&lt;", "&gt;", "&quot;", "&#39;" and
+// "&amp;" decoded, in any letter case. One pass, so a decoded "&" never starts another
+// entity, exactly as decoding "&amp;" last gives.
+std::string decodeBasicEntities(std::string_view text);
+
+}  // namespace vellit::formats

@@ -1,0 +1,251 @@
+// JSON text written as JavaScript's JSON.stringify writes it (see json_text.hpp).
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "vellit/json_text.hpp"
+#include "vellit/text.hpp"
+
+namespace vellit {
+
+namespace {
+
+constexpr char kHexDigits[] = "0123456789abcdef";
+constexpr std::string_view kReplacementUtf8 = "\xEF\xBF\xBD";
+
+void appendUnicodeEscape(std::string& out, unsigned unit) {
+  out += "\\u";
+  for (int shift = 12; shift >= 0; shift -= 4) out += kHexDigits[(unit >> shift) & 0xF];
+}
+
+// A key that JavaScript treats as an array index ("0" … "4294967294", no leading zero);
+// such keys come first in an object, in ascending order.
+std::optional<std::uint32_t> arrayIndexKey(std::string_view key) {
+  if (key.empty() || key.size() > 10 || (key.size() > 1 && key[0] == '0')) return std::nullopt;
+  std::uint64_t value = 0;
+  for (const char c : key) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + static_cast<std::uint64_t>(c - '0');
+  }
+  if (value >= 0xFFFFFFFFull) return std::nullopt;
+  return static_cast<std::uint32_t>(value);
+}
+
+// The object's members in the order JavaScript would enumerate them.
+std::vector<const Json::object_t::value_type*> membersInJsOrder(const Json::object_t& members) {
+  std::vector<std::pair<std::uint32_t, const Json::object_t::value_type*>> indexed;
+  std::vector<const Json::object_t::value_type*> named;
+  for (const auto& member : members) {
+    if (const auto index = arrayIndexKey(member.first)) {
+      indexed.emplace_back(*index, &member);
+    } else {
+      named.push_back(&member);
+    }
+  }
+  std::sort(indexed.begin(), indexed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<const Json::object_t::value_type*> order;
+  order.reserve(members.size());
+  for (const auto& [index, member] : indexed) order.push_back(member);
+  order.insert(order.end(), named.begin(), named.end());
+  return order;
+}
+
+void appendLineBreak(std::string& out, int indent, std::size_t depth) {
+  if (indent <= 0) return;
+  out += '\n';
+  out.append(static_cast<std::size_t>(indent) * depth, ' ');
+}
+
+void appendNumber(std::string& out, double number) {
+  if (std::isfinite(number)) {
+    out += formatJsNumber(number);
+  } else {
+    out += "null";
+  }
+}
+
+void appendArrayText(std::string& out, const Json& value) {
+  bool first = true;
+  for (const auto& element : value) {
+    if (!first) out += ',';
+    first = false;
+    if (!element.is_null()) out += jsStringOf(element);
+  }
+}
+
+}  // namespace
+
+void appendJsonString(std::string& out, std::string_view text) {
+  out += '"';
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    const std::size_t runStart = pos;
+    while (pos < text.size()) {
+      const auto byte = static_cast<unsigned char>(text[pos]);
+      if (byte == '"' || byte == '\\' || byte < 0x20 || byte >= 0x80) break;
+      ++pos;
+    }
+    out.append(text, runStart, pos - runStart);
+    if (pos >= text.size()) break;
+    const auto byte = static_cast<unsigned char>(text[pos]);
+    if (byte < 0x80) {
+      ++pos;
+      switch (byte) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\b': out += "\\b"; break;
+        case '\f': out += "\\f"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default: appendUnicodeEscape(out, byte);
+      }
+      continue;
+    }
+    // A lone surrogate held in generalised UTF-8 (ED A0–BF 80–BF) goes back to its escape.
+    if (byte == 0xED && text.size() - pos >= 3 && (static_cast<unsigned char>(text[pos + 1]) & 0xE0) == 0xA0 &&
+        (static_cast<unsigned char>(text[pos + 2]) & 0xC0) == 0x80) {
+      appendUnicodeEscape(out, 0xD000u | ((static_cast<unsigned char>(text[pos + 1]) & 0x3Fu) << 6) |
+                                   (static_cast<unsigned char>(text[pos + 2]) & 0x3Fu));
+      pos += 3;
+      continue;
+    }
+    const std::size_t start = pos;
+    const char32_t cp = decodeUtf8(text, pos);
+    const std::string_view bytes = text.substr(start, pos - start);
+    out.append(cp == kReplacementChar && bytes != kReplacementUtf8 ? kReplacementUtf8 : bytes);
+  }
+  out += '"';
+}
+
+void appendJson(std::string& out, const Json& value, int indent, std::size_t depth) {
+  switch (value.type()) {
+    case Json::value_t::boolean:
+      out += value.get<bool>() ? "true" : "false";
+      return;
+    case Json::value_t::number_integer:
+      appendNumber(out, static_cast<double>(value.get<std::int64_t>()));
+      return;
+    case Json::value_t::number_unsigned:
+      appendNumber(out, static_cast<double>(value.get<std::uint64_t>()));
+      return;
+    case Json::value_t::number_float:
+      appendNumber(out, value.get<double>());
+      return;
+    case Json::value_t::string:
+      appendJsonString(out, value.get_ref<const std::string&>());
+      return;
+    case Json::value_t::array:
+      if (depth >= kMaxJsonDepth) break;
+      if (value.empty()) {
+        out += "[]";
+        return;
+      }
+      out += '[';
+      for (std::size_t i = 0; i < value.size(); ++i) {
+        if (i > 0) out += ',';
+        appendLineBreak(out, indent, depth + 1);
+        appendJson(out, value[i], indent, depth + 1);
+      }
+      appendLineBreak(out, indent, depth);
+      out += ']';
+      return;
+    case Json::value_t::object: {
+      if (depth >= kMaxJsonDepth) break;
+      if (value.empty()) {
+        out += "{}";
+        return;
+      }
+      out += '{';
+      bool first = true;
+      const auto appendMember = [&](const Json::object_t::value_type& member) {
+        if (!first) out += ',';
+        first = false;
+        appendLineBreak(out, indent, depth + 1);
+        appendJsonString(out, member.first);
+        out += indent > 0 ? ": " : ":";
+        appendJson(out, member.second, indent, depth + 1);
+      };
+      const auto& members = value.get_ref<const Json::object_t&>();
+      if (std::none_of(members.begin(), members.end(), [](const auto& m) { return arrayIndexKey(m.first).has_value(); })) {
+        for (const auto& member : members) appendMember(member);
+      } else {
+        for (const auto* member : membersInJsOrder(members)) appendMember(*member);
+      }
+      appendLineBreak(out, indent, depth);
+      out += '}';
+      return;
+    }
+    default:  // null, and nlohmann's binary and discarded kinds, which JSON text never holds
+      break;
+  }
+  out += "null";
+}
+
+std::string stringifyJson(const Json& value, int indent) {
+  std::string out;
+  appendJson(out, value, indent, 0);
+  return out;
+}
+
+std::string jsStringOf(const Json& value) {
+  if (value.is_string()) return value.get<std::string>();
+  if (value.is_number()) return formatJsNumber(value.get<double>());
+  if (value.is_boolean()) return value.get<bool>() ? "true" : "false";
+  if (value.is_array()) {
+    std::string out;
+    appendArrayText(out, value);
+    return out;
+  }
+  if (value.is_object()) return "[object Object]";
+  return "null";
+}
+
+void appendBlockJson(std::string& out, const Block& block, int indent, std::size_t depth) {
+  out += '{';
+  appendLineBreak(out, indent, depth + 1);
+  out += indent > 0 ? "\"id\": " : "\"id\":";
+  appendJsonString(out, block.id);
+  out += ',';
+  appendLineBreak(out, indent, depth + 1);
+  out += indent > 0 ? "\"type\": " : "\"type\":";
+  appendJsonString(out, block.type);
+  out += ',';
+  appendLineBreak(out, indent, depth + 1);
+  out += indent > 0 ? "\"content\": " : "\"content\":";
+  appendJsonString(out, block.content);
+  if (block.meta) {
+    out += ',';
+    appendLineBreak(out, indent, depth + 1);
+    out += indent > 0 ? "\"meta\": " : "\"meta\":";
+    appendJson(out, *block.meta, indent, depth + 1);
+  }
+  appendLineBreak(out, indent, depth);
+  out += '}';
+}
+
+std::string blocksToJsonText(const std::vector<Block>& blocks) {
+  std::string out = "[";
+  for (std::size_t i = 0; i < blocks.size(); ++i) {
+    if (i > 0) out += ',';
+    appendBlockJson(out, blocks[i], 0, 1);
+  }
+  out += ']';
+  return out;
+}
+
+std::string documentToJsonText(const Document& document) {
+  std::string out = "{\"blocks\":" + blocksToJsonText(document.blocks);
+  if (document.emoji) {
+    out += ",\"emoji\":";
+    appendJsonString(out, *document.emoji);
+  }
+  if (document.cover) {
+    out += ",\"cover\":";
+    appendJsonString(out, *document.cover);
+  }
+  out += '}';
+  return out;
+}
+
+}  // namespace vellit

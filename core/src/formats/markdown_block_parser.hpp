@@ -1,0 +1,100 @@
+// The block stage of Markdown import: a line-by-line recogniser that applies, at each
+// line, the first rule of a fixed list that matches it (kRules in markdown_import.cpp).
+// Container rules (lists, quotes, callouts, columns) parse their own lines with a nested
+// parser; past kMaxMarkdownNesting levels, or once the nested lines of one import exceed
+// its budget, a nested parser reads its lines as plain paragraphs instead.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "inline_markup.hpp"
+#include "markdown_lines.hpp"
+#include "vellit/model.hpp"
+
+namespace vellit::formats {
+
+using Lines = std::vector<std::string_view>;
+
+// What every parser of one import shares.
+struct ImportSession {
+  RandomBytes random;
+  InlineScratch inlineScratch;
+  // Lines that nested parsers may still take. Lazy continuation lines pass unchanged from
+  // a list item into its nested items, so without a budget a hostile text could make
+  // every nesting level copy all its lines.
+  std::size_t nestedLinesLeft = 0;
+};
+
+class BlockParser {
+ public:
+  BlockParser(ImportSession& session, std::span<const std::string_view> lines, std::size_t depth, bool titleAllowed,
+              std::size_t nesting, bool flat);
+
+  std::vector<Block> parse();
+
+ private:
+  ImportSession& session_;
+  std::span<const std::string_view> lines_;
+  std::size_t depth_;
+  bool titleAllowed_;
+  std::size_t nesting_;
+  bool flat_;
+  std::size_t cursor_ = 0;
+  std::vector<Block> out_;
+  // All lines in [blankRunStart_, blankRunEnd_) are blank; blankRunEnd_ is not (or is the
+  // end). Starts as an empty, never-matching interval.
+  std::size_t blankRunStart_ = 1;
+  std::size_t blankRunEnd_ = 0;
+
+  using Rule = bool (BlockParser::*)(std::string_view line);
+  static const Rule kRules[];
+
+  // Leaf rules (markdown_import.cpp). Each returns false when the line is not its form;
+  // otherwise it consumes its lines and produces its block.
+  bool skipBlank(std::string_view line);
+  bool readFence(std::string_view line);
+  bool readDivider(std::string_view line);
+  bool readToggle(std::string_view line);
+  bool readHeading(std::string_view line);
+  bool readTodoRun(std::string_view line);
+  bool readImage(std::string_view line);
+  bool readTags(std::string_view line);
+  bool readParagraph(std::string_view line);
+  void readFlat();
+
+  // Container rules (markdown_containers.cpp).
+  bool readColumns(std::string_view line);
+  bool readCallout(std::string_view line);
+  bool readQuote(std::string_view line);
+  bool readList(std::string_view line);
+  bool readTable(std::string_view line);
+  void readListItem(const ListLine& item, std::size_t position);
+
+  std::vector<Block> parseNested(std::span<const std::string_view> lines, std::size_t depth);
+  // A block without identifier: identifiers are drawn only for the blocks that end up in
+  // the result (withImportIds), not for those folded into another block's content.
+  Block newBlock(std::string_view type, std::string content);
+  std::string inlineHtml(std::string_view text);
+  Json tableCells(std::string_view line);
+  // Adds a block produced at this depth: below the top, `indent` = depth joins its meta.
+  void emit(Block block);
+  bool isBlankAt(std::size_t index);
+  std::size_t nextNonBlank(std::size_t from);
+};
+
+// The HTML of a paragraph's lines: each converted inline, joined by a space, or by
+// "<br>" after a line that ended in two or more white-space characters.
+std::string paragraphHtml(std::span<const std::string_view> lines, InlineScratch& scratch);
+
+// Gives each block a new identifier of the import form.
+void withImportIds(std::vector<Block>& blocks, RandomBytes& random);
+
+// A quote's or callout's blocks as one HTML text: a lone paragraph as its content,
+// otherwise every block as its HTML element, list items grouped in "<ul>" / "<ol>".
+std::string foldBlocksToHtml(const std::vector<Block>& blocks);
+
+}  // namespace vellit::formats

@@ -1,0 +1,194 @@
+// Markdown import: the rules for blocks that hold other lines (lists, quotes, callouts,
+// columns) and for pipe tables.
+#include <string>
+
+#include "block_meta.hpp"
+#include "markdown_block_parser.hpp"
+#include "markdown_lines.hpp"
+#include "text_scan.hpp"
+#include "vellit/markdown.hpp"
+#include "vellit/text.hpp"
+
+namespace vellit::formats {
+
+namespace {
+
+struct CalloutVariant {
+  std::string_view kind;  // lower case
+  std::string_view variant;
+};
+constexpr CalloutVariant kCalloutVariants[] = {
+    {"note", "info"},         {"tip", "success"},     {"warning", "warning"},
+    {"important", "warning"}, {"caution", "danger"},
+};
+
+std::string_view calloutVariant(std::string_view kind) {
+  for (const auto& entry : kCalloutVariants)
+    if (equalsNoCase(kind, entry.kind)) return entry.variant;
+  return "info";
+}
+
+bool startsQuote(std::string_view line) { return !line.empty() && line[0] == '>'; }
+
+// A nested block as the JSON object a columns block's meta holds, with a new identifier.
+Json blockJson(Block&& block, RandomBytes& random) {
+  Json json = Json::object();
+  json["id"] = newImportBlockId(random);
+  json["type"] = std::move(block.type);
+  json["content"] = std::move(block.content);
+  if (block.meta) json["meta"] = std::move(*block.meta);
+  return json;
+}
+
+}  // namespace
+
+// A table line's cells: the line trimmed, one leading and one trailing "|" removed,
+// split at every "|" not preceded by a backslash; each cell trimmed, "\|" read as "|".
+Json BlockParser::tableCells(std::string_view line) {
+  std::string_view text = jsTrim(line);
+  if (!text.empty() && text.front() == '|') text.remove_prefix(1);
+  if (!text.empty() && text.back() == '|') text.remove_suffix(1);
+  Json cells = Json::array();
+  const auto addCell = [&](std::string_view cell) {
+    cell = jsTrim(cell);
+    std::string unescaped;
+    unescaped.reserve(cell.size());
+    for (std::size_t i = 0; i < cell.size(); ++i) {
+      if (cell[i] == '\\' && i + 1 < cell.size() && cell[i + 1] == '|') continue;
+      unescaped += cell[i];
+    }
+    cells.push_back(inlineHtml(unescaped));
+  };
+  std::size_t start = 0;
+  for (std::size_t bar = text.find('|'); bar != std::string_view::npos; bar = text.find('|', bar + 1)) {
+    if (bar > 0 && text[bar - 1] == '\\') continue;
+    addCell(text.substr(start, bar - start));
+    start = bar + 1;
+  }
+  addCell(text.substr(start));
+  return cells;
+}
+
+bool BlockParser::readColumns(std::string_view line) {
+  if (!isColumnsOpening(line)) return false;
+  std::vector<Lines> columns;
+  std::size_t next = cursor_ + 1;
+  for (; next < lines_.size(); ++next) {
+    const std::string_view current = lines_[next];
+    if (isColumnsClosing(current)) {
+      ++next;
+      break;
+    }
+    if (isColumnStart(current)) {
+      columns.emplace_back();
+      continue;
+    }
+    if (columns.empty()) columns.emplace_back();
+    columns.back().push_back(current);
+  }
+  cursor_ = next;
+  if (columns.empty()) columns.resize(2);
+  Json list = Json::array();
+  for (const auto& column : columns) {
+    std::vector<Block> blocks = parseNested(column, 0);
+    if (blocks.empty()) blocks.push_back(newBlock("paragraph", ""));
+    Json json = Json::array();
+    for (auto& block : blocks) json.push_back(blockJson(std::move(block), session_.random));
+    list.push_back(std::move(json));
+  }
+  Block block = newBlock("columns", "");
+  setMeta(block, "columns", std::move(list));
+  emit(std::move(block));
+  return true;
+}
+
+bool BlockParser::readCallout(std::string_view line) {
+  const auto callout = calloutLine(line);
+  if (!callout) return false;
+  Lines body;
+  for (++cursor_; cursor_ < lines_.size() && startsQuote(lines_[cursor_]); ++cursor_) body.push_back(quoteBody(lines_[cursor_]));
+  Block block = newBlock("callout", foldBlocksToHtml(parseNested(body, 0)));
+  setMeta(block, "variant", std::string(calloutVariant(callout->kind)));
+  if (!callout->title.empty()) setMeta(block, "title", inlineHtml(callout->title));
+  emit(std::move(block));
+  return true;
+}
+
+bool BlockParser::readQuote(std::string_view line) {
+  if (!startsQuote(line)) return false;
+  Lines body;
+  for (; cursor_ < lines_.size() && startsQuote(lines_[cursor_]); ++cursor_) body.push_back(quoteBody(lines_[cursor_]));
+  emit(newBlock("quote", foldBlocksToHtml(parseNested(body, 0))));
+  return true;
+}
+
+bool BlockParser::readList(std::string_view line) {
+  const auto first = listLine(line);
+  if (!first) return false;
+  const auto isItemOfThisList = [&](std::string_view candidate) {
+    const auto marker = listLine(candidate);
+    return marker && marker->markerColumn == first->markerColumn && marker->ordered == first->ordered &&
+           !taskLine(candidate);
+  };
+  for (std::size_t position = 1;; ++position) {
+    readListItem(*listLine(lines_[cursor_]), position);
+    if (cursor_ >= lines_.size()) break;
+    // Blank lines between items belong to the list only when another item follows them.
+    const std::size_t next = nextNonBlank(cursor_);
+    if (next >= lines_.size() || !isItemOfThisList(lines_[next])) break;
+    cursor_ = next;
+  }
+  return true;
+}
+
+void BlockParser::readListItem(const ListLine& item, std::size_t position) {
+  // Filled only when the item has more than its first line; most items have not.
+  Lines itemLines;
+  const auto addLine = [&](std::string_view line) {
+    if (itemLines.empty()) itemLines.push_back(item.text);
+    itemLines.push_back(line);
+  };
+  std::size_t next = cursor_ + 1;
+  while (next < lines_.size()) {
+    const std::string_view current = lines_[next];
+    if (isBlankAt(next)) {
+      const std::size_t following = nextNonBlank(next);
+      if (following >= lines_.size() || indentColumns(lines_[following]) < item.contentColumn) break;
+      addLine({});
+    } else if (indentColumns(current) >= item.contentColumn) {
+      addLine(dropColumns(current, item.contentColumn));
+    } else if (const auto marker = listLine(current); marker && marker->markerColumn == item.markerColumn) {
+      break;  // the next item, or the end of this list
+    } else {
+      addLine(current);  // a lazy continuation
+    }
+    ++next;
+  }
+  cursor_ = next;
+
+  const auto lines = itemLines.empty() ? std::span<const std::string_view>(&item.text, 1) : std::span(itemLines);
+  std::vector<Block> children = parseNested(lines, depth_ + 1);
+  Block block = newBlock(item.ordered ? "numbered-list" : "bullet-list", "");
+  auto rest = children.begin();
+  if (rest != children.end() && rest->type == "paragraph") {
+    block.content = std::move(rest->content);
+    ++rest;
+  }
+  if (item.ordered) setMeta(block, "index", position);
+  if (depth_ > 0) setMeta(block, "indent", depth_);
+  out_.push_back(std::move(block));
+  out_.insert(out_.end(), std::make_move_iterator(rest), std::make_move_iterator(children.end()));
+}
+
+bool BlockParser::readTable(std::string_view line) {
+  if (!isTableRow(line) || cursor_ + 1 >= lines_.size() || !isTableDelimiter(lines_[cursor_ + 1])) return false;
+  Json rows = Json::array();
+  rows.push_back(tableCells(line));
+  for (cursor_ += 2; cursor_ < lines_.size() && isTableRow(lines_[cursor_]); ++cursor_) rows.push_back(tableCells(lines_[cursor_]));
+  Block block = newBlock("table", "");
+  setMeta(block, "rows", std::move(rows));
+  emit(std::move(block));
+  return true;
+}
+
+}  // namespace vellit::formats

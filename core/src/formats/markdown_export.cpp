@@ -1,0 +1,342 @@
+// Block list → Markdown: one writer per block type (the table below), the document
+// layout (list runs, blank lines, indentation) around them.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "block_meta.hpp"
+#include "inline_markup.hpp"
+#include "text_scan.hpp"
+#include "vellit/json_text.hpp"
+#include "vellit/markdown.hpp"
+#include "vellit/text.hpp"
+
+namespace vellit {
+
+namespace {
+
+using formats::BlockView;
+using formats::metaText;
+using formats::metaValue;
+
+// Indentation is written unclamped up to the depth import can read back; a larger stored
+// value would otherwise ask for gigabytes of spaces.
+constexpr double kMaxExportIndent = static_cast<double>(kMaxMarkdownNesting);
+
+// Columns inside columns deeper than JSON text can hold come only from C++ callers; they
+// are written as empty rather than recursing without bound.
+constexpr std::size_t kMaxColumnsNesting = kMaxJsonDepth / 4;
+
+// A table is padded to its widest row only while that stays within this many cells (or
+// the cells it really has): a few hostile rows cannot make the text quadratic.
+constexpr std::size_t kMaxPaddedCells = std::size_t{1} << 22;
+
+// What a writer needs beyond its block: the number of the previous item of a numbered
+// run (0 outside one) and how deep in columns it is.
+struct ExportContext {
+  double previousNumber = 0;
+  std::size_t columnsNesting = 0;
+};
+
+std::string exportBlocks(const std::vector<BlockView>& blocks, std::size_t columnsNesting);
+
+std::string inlineOf(std::string_view html) { return htmlToMarkdownInline(html); }
+
+// Each line of `text` written as `prefix` followed by the line.
+void appendPrefixedLines(std::string& out, std::string_view prefix, std::string_view text) {
+  for (std::size_t start = 0;;) {
+    const std::size_t end = text.find('\n', start);
+    out += prefix;
+    out.append(text, start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    if (end == std::string_view::npos) return;
+    out += '\n';
+    start = end + 1;
+  }
+}
+
+void writeInline(std::string& out, const BlockView& block, ExportContext&) { out += inlineOf(block.content); }
+
+void writeBullet(std::string& out, const BlockView& block, ExportContext&) {
+  out += "- ";
+  out += inlineOf(block.content);
+}
+
+void writeNumbered(std::string& out, const BlockView& block, ExportContext& context) {
+  const Json* index = metaValue(block, "index");
+  const bool stored = index != nullptr && index->is_number() && index->get<double>() != 0;
+  const double number = stored ? index->get<double>() : context.previousNumber + 1;
+  context.previousNumber = number;
+  out += formatJsNumber(number);
+  out += ". ";
+  out += inlineOf(block.content);
+}
+
+void writeTodo(std::string& out, const BlockView& block, ExportContext&) {
+  out += formats::metaIsTrue(block, "done") ? "- [x] " : "- [ ] ";
+  out += inlineOf(block.content);
+}
+
+void writeTitle(std::string& out, const BlockView& block, ExportContext&) {
+  out += "# ";
+  out += inlineOf(block.content);
+}
+
+void writeHeading(std::string& out, const BlockView& block, ExportContext&) {
+  out.append(static_cast<std::size_t>(formats::exportHeadingLevel(block)), '#');
+  out += ' ';
+  out += inlineOf(block.content);
+}
+
+void writeQuote(std::string& out, const BlockView& block, ExportContext&) {
+  appendPrefixedLines(out, "> ", inlineOf(block.content));
+}
+
+void writeFenced(std::string& out, std::string_view info, std::string_view source) {
+  out += "```";
+  out += info;
+  out += '\n';
+  out += source;
+  out += "\n```";
+}
+
+void writeCode(std::string& out, const BlockView& block, ExportContext&) {
+  writeFenced(out, metaText(block, "lang").value_or(""), block.content);
+}
+
+void writeMermaid(std::string& out, const BlockView& block, ExportContext&) { writeFenced(out, "mermaid", block.content); }
+
+void writeDivider(std::string& out, const BlockView&, ExportContext&) { out += "---"; }
+
+struct CalloutKind {
+  std::string_view variant;  // lower case
+  std::string_view kind;
+};
+constexpr CalloutKind kCalloutKinds[] = {
+    {"info", "NOTE"},   {"warning", "WARNING"}, {"warn", "WARNING"}, {"danger", "CAUTION"},
+    {"error", "CAUTION"}, {"success", "TIP"},   {"tip", "TIP"},
+};
+
+std::string_view calloutKind(const BlockView& block) {
+  const std::string_view variant = metaText(block, "variant").value_or("info");
+  for (const auto& entry : kCalloutKinds)
+    if (formats::equalsNoCase(variant, entry.variant)) return entry.kind;
+  return "NOTE";
+}
+
+// The callout's title on one line: every line feed, with the white space around it,
+// becomes one space.
+std::string calloutTitle(const BlockView& block) {
+  const auto title = metaText(block, "title");
+  if (!title) return {};
+  const std::string text = inlineOf(*title);
+  std::string out;
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::size_t lineFeed = text.find('\n', pos);
+    out.append(text, pos, lineFeed == std::string::npos ? std::string::npos : lineFeed - pos);
+    if (lineFeed == std::string::npos) break;
+    out.resize(formats::trimEnd(out).size());
+    out += ' ';
+    pos = formats::skipWhiteSpace(text, lineFeed + 1);
+  }
+  return std::string(jsTrim(out));
+}
+
+void writeCallout(std::string& out, const BlockView& block, ExportContext&) {
+  out += "> [!";
+  out += calloutKind(block);
+  out += ']';
+  if (const std::string title = calloutTitle(block); !title.empty()) {
+    out += ' ';
+    out += title;
+  }
+  out += '\n';
+  appendPrefixedLines(out, "> ", inlineOf(block.content));
+}
+
+void writeImage(std::string& out, const BlockView& block, ExportContext&) {
+  out += "![";
+  out += metaText(block, "alt").value_or("");
+  out += "](";
+  out += block.content;
+  if (const auto caption = metaText(block, "caption"); caption && !formats::isBlank(*caption)) {
+    out += " \"";
+    for (const char c : jsTrim(*caption)) {
+      if (c == '"') out += '\\';
+      out += c;
+    }
+    out += '"';
+  }
+  out += ')';
+}
+
+void writeLink(std::string& out, const BlockView& block, ExportContext&) {
+  const auto title = metaText(block, "title");
+  out += '[';
+  out += title && !formats::isBlank(*title) ? *title : block.content;
+  out += "](";
+  out += block.content;
+  out += ')';
+}
+
+void writeToggle(std::string& out, const BlockView& block, ExportContext&) {
+  std::string summary = inlineOf(block.content);
+  if (summary.empty()) summary = "Details";
+  out += "<details><summary>";
+  formats::appendEscapedHtmlText(out, summary);
+  out += "</summary>\n\n";
+  if (const auto body = metaText(block, "body")) out += inlineOf(*body);
+  out += "\n\n</details>";
+}
+
+std::string tableCell(const Json& cell) {
+  const std::string text = inlineOf(cell.is_string() ? cell.get<std::string>() : jsStringOf(cell));
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    if (c == '|') {
+      out += "\\|";
+    } else {
+      out += c == '\n' ? ' ' : c;
+    }
+  }
+  return out;
+}
+
+void writeTableRow(std::string& out, const Json& row, std::size_t width) {
+  const std::size_t cells = row.is_array() ? row.size() : 0;
+  out += "| ";
+  for (std::size_t i = 0; i < std::max(width, cells); ++i) {
+    if (i > 0) out += " | ";
+    if (i < cells) out += tableCell(row[i]);
+  }
+  out += " |";
+}
+
+void writeTable(std::string& out, const BlockView& block, ExportContext&) {
+  const Json* rows = metaValue(block, "rows");
+  if (rows == nullptr || !rows->is_array() || rows->empty()) return;
+  std::size_t widest = 1;
+  std::size_t cells = 0;
+  for (const auto& row : *rows) {
+    if (!row.is_array()) continue;
+    widest = std::max(widest, row.size());
+    cells += row.size();
+  }
+  const bool pad = widest * rows->size() <= std::max(kMaxPaddedCells, cells);
+  const std::size_t width = pad ? widest : 1;
+  writeTableRow(out, (*rows)[0], width);
+  out += "\n|";
+  for (std::size_t i = 0; i < widest; ++i) out += " --- |";
+  for (std::size_t r = 1; r < rows->size(); ++r) {
+    out += '\n';
+    writeTableRow(out, (*rows)[r], width);
+  }
+}
+
+void writeTags(std::string& out, const BlockView& block, ExportContext&) {
+  const Json* tags = metaValue(block, "tags");
+  if (tags == nullptr || !tags->is_array() || tags->empty()) return;
+  out += "**Tags:** ";
+  bool first = true;
+  for (const auto& tag : *tags) {
+    if (!tag.is_string() || formats::isBlank(tag.get_ref<const std::string&>())) continue;
+    if (!first) out += ' ';
+    first = false;
+    out += "`#";
+    out += tag.get_ref<const std::string&>();
+    out += '`';
+  }
+}
+
+void writeColumns(std::string& out, const BlockView& block, ExportContext& context) {
+  const Json* columns = metaValue(block, "columns");
+  if (columns == nullptr || !columns->is_array() || columns->empty()) return;
+  out += ":::columns";
+  for (const auto& column : *columns) {
+    out += "\n::: col\n";
+    if (!column.is_array() || context.columnsNesting >= kMaxColumnsNesting) continue;
+    std::vector<BlockView> blocks;
+    blocks.reserve(column.size());
+    for (const auto& element : column)
+      if (const auto view = BlockView::of(element)) blocks.push_back(*view);
+    std::string markdown = exportBlocks(blocks, context.columnsNesting + 1);
+    while (!markdown.empty() && markdown.back() == '\n') markdown.pop_back();
+    out += markdown;
+  }
+  out += "\n:::";
+}
+
+using Writer = void (*)(std::string& out, const BlockView& block, ExportContext& context);
+
+struct TypeWriter {
+  std::string_view type;
+  Writer write;
+};
+
+// "equation" and every type not listed here are written as their inline text.
+constexpr TypeWriter kWriters[] = {
+    {"paragraph", writeInline},   {"bullet-list", writeBullet}, {"numbered-list", writeNumbered},
+    {"todo", writeTodo},          {"heading", writeHeading},    {"title", writeTitle},
+    {"quote", writeQuote},        {"code", writeCode},          {"mermaid", writeMermaid},
+    {"divider", writeDivider},    {"callout", writeCallout},    {"image", writeImage},
+    {"link", writeLink},          {"toggle", writeToggle},      {"table", writeTable},
+    {"tags", writeTags},          {"mention", writeInline},     {"columns", writeColumns},
+};
+
+Writer writerFor(std::string_view type) {
+  for (const auto& entry : kWriters)
+    if (entry.type == type) return entry.write;
+  return writeInline;
+}
+
+bool isListRunType(std::string_view type) { return type == "bullet-list" || type == "numbered-list" || type == "todo"; }
+
+// Appends `text` with `spaces` put before each of its non-empty lines.
+void appendIndented(std::string& out, std::string_view text, std::size_t spaces) {
+  for (std::size_t start = 0;;) {
+    const std::size_t end = text.find('\n', start);
+    const std::size_t length = (end == std::string_view::npos ? text.size() : end) - start;
+    if (length > 0) out.append(spaces, ' ');
+    out.append(text, start, length);
+    if (end == std::string_view::npos) return;
+    out += '\n';
+    start = end + 1;
+  }
+}
+
+std::string exportBlocks(const std::vector<BlockView>& blocks, std::size_t columnsNesting) {
+  if (blocks.empty()) return {};
+  std::string out;
+  std::string text;
+  ExportContext context{0, columnsNesting};
+  for (std::size_t i = 0; i < blocks.size(); ++i) {
+    const BlockView& block = blocks[i];
+    if (block.type != "numbered-list") context.previousNumber = 0;
+    const double indent = std::min(std::floor(formats::metaIndent(block)), kMaxExportIndent);
+    if (indent > 0) {
+      text.clear();
+      writerFor(block.type)(text, block, context);
+      appendIndented(out, text, static_cast<std::size_t>(indent) * 3);
+    } else {
+      writerFor(block.type)(out, block, context);
+    }
+    out += '\n';
+    const bool runContinues = isListRunType(block.type) && i + 1 < blocks.size() && blocks[i + 1].type == block.type;
+    if (!runContinues) out += '\n';
+  }
+  while (!out.empty() && out.back() == '\n') out.pop_back();
+  out += '\n';
+  return out;
+}
+
+}  // namespace
+
+std::string blocksToMarkdown(const std::vector<Block>& blocks) {
+  std::vector<BlockView> views;
+  views.reserve(blocks.size());
+  for (const auto& block : blocks) views.push_back(BlockView::of(block));
+  return exportBlocks(views, 0);
+}
+
+}  // namespace vellit

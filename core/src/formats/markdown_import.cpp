@@ -1,0 +1,264 @@
+// Markdown import: the rule table, the main loop and the rules for leaf blocks.
+#include <algorithm>
+#include <string>
+
+#include "block_meta.hpp"
+#include "inline_markup.hpp"
+#include "markdown_block_parser.hpp"
+#include "markdown_lines.hpp"
+#include "text_scan.hpp"
+#include "vellit/markdown.hpp"
+#include "vellit/text.hpp"
+
+namespace vellit {
+
+namespace formats {
+
+// Applied in this order at every line; the first that matches takes it.
+const BlockParser::Rule BlockParser::kRules[] = {
+    &BlockParser::skipBlank,   &BlockParser::readFence,   &BlockParser::readColumns, &BlockParser::readDivider,
+    &BlockParser::readToggle,  &BlockParser::readHeading, &BlockParser::readCallout, &BlockParser::readQuote,
+    &BlockParser::readTodoRun, &BlockParser::readList,    &BlockParser::readImage,   &BlockParser::readTags,
+    &BlockParser::readTable,   &BlockParser::readParagraph,
+};
+
+BlockParser::BlockParser(ImportSession& session, std::span<const std::string_view> lines, std::size_t depth,
+                         bool titleAllowed, std::size_t nesting, bool flat)
+    : session_(session), lines_(lines), depth_(depth), titleAllowed_(titleAllowed), nesting_(nesting), flat_(flat) {}
+
+std::vector<Block> BlockParser::parse() {
+  if (nesting_ == 0) out_.reserve(lines_.size() / 2 + 1);  // about as many blocks as a typical text holds
+  if (flat_) {
+    readFlat();
+    return std::move(out_);
+  }
+  while (cursor_ < lines_.size()) {
+    const std::string_view line = lines_[cursor_];
+    for (const Rule rule : kRules)
+      if ((this->*rule)(line)) break;
+  }
+  return std::move(out_);
+}
+
+Block BlockParser::newBlock(std::string_view type, std::string content) {
+  return Block{{}, std::string(type), std::move(content), std::nullopt};
+}
+
+std::string BlockParser::inlineHtml(std::string_view text) {
+  std::string html;
+  appendInlineHtml(html, text, session_.inlineScratch);
+  return html;
+}
+
+void withImportIds(std::vector<Block>& blocks, RandomBytes& random) {
+  for (auto& block : blocks) block.id = newImportBlockId(random);
+}
+
+void BlockParser::emit(Block block) {
+  if (depth_ > 0) setMeta(block, "indent", depth_);
+  out_.push_back(std::move(block));
+}
+
+bool BlockParser::isBlankAt(std::size_t index) {
+  return index >= blankRunStart_ && index < blankRunEnd_ ? true : isBlank(lines_[index]);
+}
+
+std::size_t BlockParser::nextNonBlank(std::size_t from) {
+  if (from >= blankRunStart_ && from <= blankRunEnd_) return blankRunEnd_;
+  std::size_t next = from;
+  while (next < lines_.size() && isBlank(lines_[next])) ++next;
+  blankRunStart_ = from;
+  blankRunEnd_ = next;
+  return next;
+}
+
+std::vector<Block> BlockParser::parseNested(std::span<const std::string_view> lines, std::size_t depth) {
+  const bool flat = nesting_ + 1 >= kMaxMarkdownNesting || lines.size() > session_.nestedLinesLeft;
+  if (!flat) session_.nestedLinesLeft -= lines.size();
+  return BlockParser(session_, lines, depth, false, nesting_ + 1, flat).parse();
+}
+
+bool BlockParser::skipBlank(std::string_view) {
+  if (!isBlankAt(cursor_)) return false;
+  cursor_ = nextNonBlank(cursor_);
+  return true;
+}
+
+bool BlockParser::readFence(std::string_view line) {
+  const auto word = openingFence(line);
+  if (!word) return false;
+  std::string source;
+  std::size_t next = cursor_ + 1;
+  for (; next < lines_.size() && !isClosingFence(lines_[next]); ++next) {
+    if (next > cursor_ + 1) source += '\n';
+    source += lines_[next];
+  }
+  cursor_ = next < lines_.size() ? next + 1 : next;
+  if (equalsNoCase(*word, "mermaid")) {
+    emit(newBlock("mermaid", std::move(source)));
+    return true;
+  }
+  Block code = newBlock("code", std::move(source));
+  if (!word->empty()) setMeta(code, "lang", std::string(*word));
+  emit(std::move(code));
+  return true;
+}
+
+bool BlockParser::readDivider(std::string_view line) {
+  if (!isDividerLine(line)) return false;
+  ++cursor_;
+  emit(newBlock("divider", ""));
+  return true;
+}
+
+bool BlockParser::readToggle(std::string_view line) {
+  const auto summary = detailsSummary(line);
+  if (!summary) return false;
+  std::string body;
+  std::size_t next = cursor_ + 1;
+  for (; next < lines_.size() && !isDetailsClosing(lines_[next]); ++next) {
+    if (next > cursor_ + 1) body += '\n';
+    body += lines_[next];
+  }
+  cursor_ = next < lines_.size() ? next + 1 : next;
+  Block toggle = newBlock("toggle", inlineHtml(decodeBasicEntities(*summary)));
+  setMeta(toggle, "body", inlineHtml(jsTrim(body)));
+  emit(std::move(toggle));
+  return true;
+}
+
+bool BlockParser::readHeading(std::string_view line) {
+  const auto heading = headingLine(line);
+  if (!heading) return false;
+  ++cursor_;
+  if (heading->level == 1 && titleAllowed_ && depth_ == 0 && out_.empty()) {
+    out_.push_back(newBlock("title", inlineHtml(heading->text)));
+    return true;
+  }
+  Block block = newBlock("heading", inlineHtml(heading->text));
+  setMeta(block, "level", heading->level);
+  emit(std::move(block));
+  return true;
+}
+
+bool BlockParser::readTodoRun(std::string_view line) {
+  if (!taskLine(line)) return false;
+  for (; cursor_ < lines_.size(); ++cursor_) {
+    const auto task = taskLine(lines_[cursor_]);
+    if (!task) break;
+    Block todo = newBlock("todo", inlineHtml(task->text));
+    setMeta(todo, "done", task->done);
+    emit(std::move(todo));
+  }
+  return true;
+}
+
+bool BlockParser::readImage(std::string_view line) {
+  const auto image = imageLine(line);
+  if (!image) return false;
+  ++cursor_;
+  Block block = newBlock("image", std::string(image->address));
+  if (!image->alt.empty()) setMeta(block, "alt", std::string(image->alt));
+  if (!image->caption.empty()) setMeta(block, "caption", std::string(image->caption));
+  emit(std::move(block));
+  return true;
+}
+
+bool BlockParser::readTags(std::string_view line) {
+  auto tags = tagsLine(line);
+  if (!tags) return false;
+  ++cursor_;
+  Json list = Json::array();
+  for (auto& tag : *tags) list.push_back(std::move(tag));
+  Block block = newBlock("tags", "");
+  setMeta(block, "tags", std::move(list));
+  emit(std::move(block));
+  return true;
+}
+
+bool BlockParser::readParagraph(std::string_view) {
+  const std::size_t first = cursor_++;
+  while (cursor_ < lines_.size() && !isBlankAt(cursor_) && !interruptsParagraph(lines_[cursor_])) ++cursor_;
+  emit(newBlock("paragraph", paragraphHtml(lines_.subspan(first, cursor_ - first), session_.inlineScratch)));
+  return true;
+}
+
+// Past the nesting limit: every run of non-blank lines is one paragraph of text.
+void BlockParser::readFlat() {
+  while (cursor_ < lines_.size()) {
+    cursor_ = nextNonBlank(cursor_);
+    const std::size_t first = cursor_;
+    while (cursor_ < lines_.size() && !isBlankAt(cursor_)) ++cursor_;
+    if (cursor_ > first) emit(newBlock("paragraph", paragraphHtml(lines_.subspan(first, cursor_ - first), session_.inlineScratch)));
+  }
+}
+
+namespace {
+
+// Appends a paragraph line with its "<br>" tags kept as line breaks and every piece
+// between them converted inline.
+void appendParagraphLine(std::string& html, std::string_view line, InlineScratch& scratch) {
+  std::size_t pieceStart = 0;
+  for (std::size_t lt = line.find('<'); lt != std::string_view::npos; lt = line.find('<', lt + 1)) {
+    const std::size_t end = lineBreakTagEnd(line, lt);
+    if (end == 0) continue;
+    appendInlineHtml(html, line.substr(pieceStart, lt - pieceStart), scratch);
+    html += "<br>";
+    pieceStart = end;
+    lt = end - 1;
+  }
+  appendInlineHtml(html, line.substr(pieceStart), scratch);
+}
+
+bool endsWithBreak(std::string_view html) { return html.size() >= 4 && html.substr(html.size() - 4) == "<br>"; }
+
+}  // namespace
+
+std::string paragraphHtml(std::span<const std::string_view> lines, InlineScratch& scratch) {
+  std::string html;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::size_t lineStart = html.size();
+    appendParagraphLine(html, trimEnd(lines[i]), scratch);
+    if (i + 1 == lines.size()) break;
+    if (trailingWhiteSpaceCount(lines[i]) >= 2) {
+      html += "<br>";
+    } else if (!endsWithBreak(std::string_view(html).substr(lineStart))) {
+      html += ' ';
+    }
+  }
+  return html;
+}
+
+}  // namespace formats
+
+std::vector<Block> markdownToBlocks(std::string_view text) {
+  if (formats::isBlank(text)) return {};
+  std::string normalised;
+  if (text.find('\r') != std::string_view::npos) {
+    normalised.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      if (text[i] != '\r') {
+        normalised += text[i];
+      } else {
+        normalised += '\n';
+        if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      }
+    }
+    text = normalised;
+  }
+  formats::Lines lines;
+  lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+  for (std::size_t start = 0;;) {
+    const std::size_t end = text.find('\n', start);
+    lines.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    if (end == std::string_view::npos) break;
+    start = end + 1;
+  }
+  formats::ImportSession session;
+  session.nestedLinesLeft = 4 * lines.size() + 4096;
+  auto blocks = formats::BlockParser(session, lines, 0, true, 0, false).parse();
+  formats::withImportIds(blocks, session.random);
+  return blocks;
+}
+
+}  // namespace vellit

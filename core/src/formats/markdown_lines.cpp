@@ -1,0 +1,245 @@
+#include "markdown_lines.hpp"
+
+#include "text_scan.hpp"
+#include "vellit/text.hpp"
+
+namespace vellit::formats {
+
+namespace {
+
+constexpr auto npos = std::string_view::npos;
+constexpr std::size_t kTabColumns = 4;
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isWordChar(char c) { return isDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
+bool isBulletMarker(char c) { return c == '-' || c == '*' || c == '+'; }
+
+bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+
+// The position after up to three spaces and "```" at the start of the line, or npos.
+std::size_t fenceEnd(std::string_view line) {
+  std::size_t pos = 0;
+  while (pos < 3 && pos < line.size() && line[pos] == ' ') ++pos;
+  return line.substr(pos, 3) == "```" ? pos + 3 : npos;
+}
+
+// The position after a run of characters that are not white space.
+std::size_t skipWord(std::string_view text, std::size_t pos) {
+  while (pos < text.size() && whiteSpaceAt(text, pos) == 0) ++pos;
+  return pos;
+}
+
+// The first character after the line's leading white space, or '\0'.
+char firstVisible(std::string_view line) {
+  const std::size_t pos = skipWhiteSpace(line, 0);
+  return pos < line.size() ? line[pos] : '\0';
+}
+
+// The trimmed line with its run of three or more colons removed, or nothing.
+std::optional<std::string_view> afterColons(std::string_view line) {
+  if (firstVisible(line) != ':') return std::nullopt;
+  const std::string_view trimmed = jsTrim(line);
+  std::size_t colons = 0;
+  while (colons < trimmed.size() && trimmed[colons] == ':') ++colons;
+  if (colons < 3) return std::nullopt;
+  return trimmed.substr(skipWhiteSpace(trimmed, colons));
+}
+
+}  // namespace
+
+std::size_t indentColumns(std::string_view line) {
+  std::size_t columns = 0;
+  for (std::size_t pos = 0; const std::size_t length = whiteSpaceAt(line, pos); pos += length)
+    columns += line[pos] == '\t' ? kTabColumns : 1;
+  return columns;
+}
+
+std::string_view dropColumns(std::string_view line, std::size_t columns) {
+  std::size_t pos = 0;
+  for (std::size_t dropped = 0; dropped < columns;) {
+    const std::size_t length = whiteSpaceAt(line, pos);
+    if (length == 0) break;
+    dropped += line[pos] == '\t' ? kTabColumns : 1;
+    pos += length;
+  }
+  return line.substr(pos);
+}
+
+std::optional<std::string_view> openingFence(std::string_view line) {
+  const std::size_t start = fenceEnd(line);
+  if (start == npos) return std::nullopt;
+  const std::size_t wordStart = skipWhiteSpace(line, start);
+  const std::size_t wordEnd = skipWord(line, wordStart);
+  if (skipWhiteSpace(line, wordEnd) != line.size()) return std::nullopt;
+  return line.substr(wordStart, wordEnd - wordStart);
+}
+
+bool isClosingFence(std::string_view line) {
+  const std::size_t end = fenceEnd(line);
+  return end != npos && skipWhiteSpace(line, end) == line.size();
+}
+
+bool isColumnsOpening(std::string_view line) {
+  const auto rest = afterColons(line);
+  return rest && equalsNoCase(*rest, "columns");
+}
+
+bool isColumnStart(std::string_view line) {
+  const auto rest = afterColons(line);
+  return rest && (equalsNoCase(*rest, "col") || equalsNoCase(*rest, "column"));
+}
+
+bool isColumnsClosing(std::string_view line) {
+  const auto rest = afterColons(line);
+  return rest && rest->empty();
+}
+
+bool isDividerLine(std::string_view line) {
+  const char first = firstVisible(line);
+  if (first != '-' && first != '*' && first != '_') return false;
+  const std::string_view trimmed = jsTrim(line);
+  return trimmed == "---" || trimmed == "***" || trimmed == "___";
+}
+
+std::optional<std::string_view> detailsSummary(std::string_view line) {
+  constexpr std::string_view kClose = "</summary>";
+  if (!matchesNoCase(line, 0, "<details>")) return std::nullopt;
+  const std::size_t open = skipWhiteSpace(line, 9);
+  if (!matchesNoCase(line, open, "<summary>")) return std::nullopt;
+  const std::size_t start = open + 9;
+  const std::string_view trimmed = trimEnd(line);
+  if (trimmed.size() < start + kClose.size() || !matchesNoCase(trimmed, trimmed.size() - kClose.size(), kClose))
+    return std::nullopt;
+  return trimmed.substr(start, trimmed.size() - kClose.size() - start);
+}
+
+bool isDetailsClosing(std::string_view line) { return equalsNoCase(trimEnd(line), "</details>"); }
+
+std::optional<HeadingLine> headingLine(std::string_view line) {
+  const std::size_t start = skipWhiteSpace(line, 0);
+  std::size_t hashes = 0;
+  while (start + hashes < line.size() && line[start + hashes] == '#') ++hashes;
+  if (hashes < 1 || hashes > 6) return std::nullopt;
+  const std::size_t space = whiteSpaceAt(line, start + hashes);
+  if (space == 0 || start + hashes + space >= line.size()) return std::nullopt;
+  std::string_view text = trimEnd(line.substr(skipWhiteSpace(line, start + hashes)));
+  while (!text.empty() && text.back() == '#') text.remove_suffix(1);
+  return HeadingLine{static_cast<int>(hashes), trimEnd(text)};
+}
+
+std::optional<CalloutLine> calloutLine(std::string_view line) {
+  if (line.empty() || line[0] != '>') return std::nullopt;
+  const std::size_t open = skipWhiteSpace(line, 1);
+  if (line.substr(open, 2) != "[!") return std::nullopt;
+  std::size_t end = open + 2;
+  while (end < line.size() && isWordChar(line[end])) ++end;
+  if (end == open + 2 || end >= line.size() || line[end] != ']') return std::nullopt;
+  return CalloutLine{line.substr(open + 2, end - open - 2), jsTrim(line.substr(end + 1))};
+}
+
+std::string_view quoteBody(std::string_view line) {
+  line.remove_prefix(1);
+  if (!line.empty() && line[0] == ' ') line.remove_prefix(1);
+  return line;
+}
+
+std::optional<TaskLine> taskLine(std::string_view line) {
+  const std::size_t marker = skipWhiteSpace(line, 0);
+  if (marker >= line.size() || !isBulletMarker(line[marker])) return std::nullopt;
+  const std::size_t box = skipWhiteSpace(line, marker + 1);
+  if (box == marker + 1 || line.size() - box < 3 || line[box] != '[' || line[box + 2] != ']') return std::nullopt;
+  const char mark = line[box + 1];
+  if (mark != ' ' && mark != 'x' && mark != 'X') return std::nullopt;
+  const std::size_t text = skipWhiteSpace(line, box + 3);
+  if (text == box + 3) return std::nullopt;
+  return TaskLine{mark != ' ', line.substr(text)};
+}
+
+std::optional<ListLine> listLine(std::string_view line) {
+  const std::size_t marker = skipWhiteSpace(line, 0);
+  if (marker >= line.size()) return std::nullopt;
+  std::size_t markerEnd = marker;
+  bool ordered = false;
+  if (isBulletMarker(line[marker])) {
+    markerEnd = marker + 1;
+  } else {
+    while (markerEnd < line.size() && isDigit(line[markerEnd])) ++markerEnd;
+    if (markerEnd == marker || markerEnd >= line.size() || line[markerEnd] != '.') return std::nullopt;
+    ++markerEnd;
+    ordered = true;
+  }
+  const std::size_t text = skipWhiteSpace(line, markerEnd);
+  if (text == markerEnd) return std::nullopt;
+  const std::size_t markerColumn = indentColumns(line);
+  const std::size_t contentColumn = markerColumn + (markerEnd - marker) + indentColumns(line.substr(markerEnd));
+  return ListLine{markerColumn, contentColumn, ordered, line.substr(text)};
+}
+
+std::optional<ImageLine> imageLine(std::string_view line) {
+  if (!startsWith(line, "![")) return std::nullopt;
+  const std::size_t altEnd = line.find(']', 2);
+  if (altEnd == npos || altEnd + 1 >= line.size() || line[altEnd + 1] != '(') return std::nullopt;
+  const std::size_t addressStart = altEnd + 2;
+  std::size_t addressEnd = addressStart;
+  while (addressEnd < line.size() && line[addressEnd] != ')' && whiteSpaceAt(line, addressEnd) == 0) ++addressEnd;
+  ImageLine image{line.substr(2, altEnd - 2), line.substr(addressStart, addressEnd - addressStart), {}};
+  std::size_t pos = addressEnd;
+  if (pos < line.size() && line[pos] != ')') {  // white space: a caption must follow
+    const std::size_t quote = skipWhiteSpace(line, pos);
+    if (quote >= line.size() || line[quote] != '"') return std::nullopt;
+    const std::size_t captionEnd = line.find('"', quote + 1);
+    if (captionEnd == npos) return std::nullopt;
+    image.caption = line.substr(quote + 1, captionEnd - quote - 1);
+    pos = captionEnd + 1;
+  }
+  if (pos >= line.size() || line[pos] != ')') return std::nullopt;
+  if (skipWhiteSpace(line, pos + 1) != line.size()) return std::nullopt;
+  return image;
+}
+
+std::optional<std::vector<std::string>> tagsLine(std::string_view line) {
+  constexpr std::string_view kLabel = "**Tags:**";
+  if (!startsWith(line, kLabel)) return std::nullopt;
+  const std::size_t space = whiteSpaceAt(line, kLabel.size());
+  if (space == 0 || kLabel.size() + space >= line.size()) return std::nullopt;
+  std::vector<std::string> tags;
+  for (std::size_t open = line.find('`', kLabel.size()); open != npos; open = line.find('`', open + 1)) {
+    if (open + 1 >= line.size() || line[open + 1] != '#') continue;
+    const std::size_t close = line.find('`', open + 2);
+    if (close == npos) break;
+    if (close == open + 2) continue;
+    const std::string_view tag = jsTrim(line.substr(open + 2, close - open - 2));
+    if (!tag.empty()) tags.emplace_back(tag);
+    open = close;
+  }
+  if (tags.empty()) return std::nullopt;
+  return tags;
+}
+
+bool isTableRow(std::string_view line) {
+  const std::size_t start = skipWhiteSpace(line, 0);
+  return start < line.size() && line[start] == '|';
+}
+
+bool isTableDelimiter(std::string_view line) {
+  const std::size_t start = skipWhiteSpace(line, 0);
+  if (start >= line.size() || line[start] != '|') return false;
+  const std::string_view rest = trimEnd(line.substr(start + 1));
+  if (rest.size() < 2 || rest.back() != '|') return false;
+  return rest.substr(0, rest.size() - 1).find_first_not_of(" :|-") == npos;
+}
+
+bool interruptsParagraph(std::string_view line) {
+  std::size_t hashes = 0;
+  while (hashes < line.size() && line[hashes] == '#') ++hashes;
+  if (hashes >= 1 && hashes <= 6 && whiteSpaceAt(line, hashes) > 0) return true;
+  if (startsWith(line, "```") || startsWith(line, ">") || startsWith(line, "![")) return true;
+  if (matchesNoCase(line, 0, "<details>") || isDividerLine(line) || taskLine(line)) return true;
+  const std::size_t marker = skipWhiteSpace(line, 0);
+  if (marker < line.size() && isBulletMarker(line[marker])) return whiteSpaceAt(line, marker + 1) > 0;
+  std::size_t digitsEnd = marker;
+  while (digitsEnd < line.size() && isDigit(line[digitsEnd])) ++digitsEnd;
+  return digitsEnd > marker && digitsEnd < line.size() && line[digitsEnd] == '.' && whiteSpaceAt(line, digitsEnd + 1) > 0;
+}
+
+}  // namespace vellit::formats

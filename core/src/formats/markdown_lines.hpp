@@ -1,0 +1,94 @@
+// The line tests of Markdown import. Each looks at one line (no line feed in it) and says
+// whether it has a given form, and if so hands back the parts the block rule needs.
+// "Starts with" means at column 0; white space is JavaScript's `\s`.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vellit::formats {
+
+// Width of a line's leading white space in columns, a tab counting as 4.
+std::size_t indentColumns(std::string_view line);
+
+// The line without its first `columns` columns of leading white space (a tab that
+// straddles the limit is removed whole).
+std::string_view dropColumns(std::string_view line, std::size_t columns);
+
+// Up to three spaces, "```", then optionally one word: the word (empty when none).
+std::optional<std::string_view> openingFence(std::string_view line);
+// Up to three spaces, "```" and optional white space.
+bool isClosingFence(std::string_view line);
+
+// Trimmed: ":::" (or more colons), optional white space and "columns" (any case).
+bool isColumnsOpening(std::string_view line);
+// Trimmed: ":::" (or more colons) and "col" or "column" (any case).
+bool isColumnStart(std::string_view line);
+// Trimmed: only colons, at least three.
+bool isColumnsClosing(std::string_view line);
+
+// Trimmed: exactly "---", "***" or "___".
+bool isDividerLine(std::string_view line);
+
+// "<details>", "<summary>", text, "</summary>" (tags in any case): the text.
+std::optional<std::string_view> detailsSummary(std::string_view line);
+// "</details>" (any case) with optional trailing white space.
+bool isDetailsClosing(std::string_view line);
+
+struct HeadingLine {
+  int level = 0;
+  std::string_view text;  // without the closing "#" run and surrounding white space
+};
+// Optional white space, one to six "#", white space and at least one more character.
+std::optional<HeadingLine> headingLine(std::string_view line);
+
+struct CalloutLine {
+  std::string_view kind;   // the word between "[!" and "]"
+  std::string_view title;  // the rest of the line, trimmed
+};
+// ">", optional white space, "[!", a word of letters, digits or underscores, "]".
+std::optional<CalloutLine> calloutLine(std::string_view line);
+
+// The line without its leading ">" and one following space, if any.
+std::string_view quoteBody(std::string_view line);
+
+struct TaskLine {
+  bool done = false;
+  std::string_view text;
+};
+// Optional white space, "-", "*" or "+", white space, "[ ]" / "[x]" / "[X]", white space.
+std::optional<TaskLine> taskLine(std::string_view line);
+
+struct ListLine {
+  std::size_t markerColumn = 0;   // columns of leading white space
+  std::size_t contentColumn = 0;  // columns before the item's text
+  bool ordered = false;
+  std::string_view text;
+};
+// Optional white space, a marker ("-", "*", "+" or digits and "."), white space.
+std::optional<ListLine> listLine(std::string_view line);
+
+struct ImageLine {
+  std::string_view alt;
+  std::string_view address;
+  std::string_view caption;
+};
+// "![alt](address)" or "![alt](address "caption")" and optional white space to the end.
+std::optional<ImageLine> imageLine(std::string_view line);
+
+// "**Tags:**", white space, text holding backquoted "#"-tags: the tags, trimmed; nothing
+// when the line holds no tag that is non-empty once trimmed.
+std::optional<std::vector<std::string>> tagsLine(std::string_view line);
+
+// Starts with "|" after leading white space.
+bool isTableRow(std::string_view line);
+// Optional white space, "|", spaces, colons, "|" and "-", then "|" and optional white space.
+bool isTableDelimiter(std::string_view line);
+
+// Whether a line ends a paragraph that is being collected (it starts another block).
+bool interruptsParagraph(std::string_view line);
+
+}  // namespace vellit::formats

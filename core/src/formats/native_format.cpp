@@ -1,0 +1,139 @@
+// The native file format (a JSON envelope around the block list) and the choice between
+// it and Markdown by file name.
+#include <string>
+
+#include "inline_markup.hpp"
+#include "vellit/document_file.hpp"
+#include "vellit/json_text.hpp"
+#include "vellit/markdown.hpp"
+#include "vellit/text.hpp"
+
+namespace vellit {
+
+namespace {
+
+constexpr std::string_view kFormat = "tamsel-vellit";
+
+// Whether `path`, lower-cased as JavaScript lower-cases it, ends with `suffix` (lower-case
+// ASCII). Only the Kelvin sign lower-cases to an ASCII letter ("k") from outside ASCII.
+bool pathEndsWith(std::string_view path, std::string_view suffix) {
+  constexpr std::string_view kKelvinSign = "\xE2\x84\xAA";
+  std::size_t end = path.size();
+  for (std::size_t i = suffix.size(); i-- > 0;) {
+    if (suffix[i] == 'k' && end >= kKelvinSign.size() &&
+        path.substr(end - kKelvinSign.size(), kKelvinSign.size()) == kKelvinSign) {
+      end -= kKelvinSign.size();
+      continue;
+    }
+    if (end == 0) return false;
+    const char c = path[end - 1];
+    if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c) != suffix[i]) return false;
+    --end;
+  }
+  return true;
+}
+
+// The blocks of an envelope, normalised (see parseDocumentFile).
+std::vector<Block> normaliseFileBlocks(Json& elements, RandomBytes& random) {
+  std::vector<Block> blocks;
+  blocks.reserve(elements.size());
+  for (auto& element : elements) {
+    if (!element.is_object()) continue;
+    const auto type = element.find("type");
+    if (type == element.end() || !type->is_string()) continue;
+    Block block;
+    block.type = std::move(type->get_ref<std::string&>());
+    const auto id = element.find("id");
+    block.id = id != element.end() && id->is_string() ? std::move(id->get_ref<std::string&>()) : newShortBlockId(random);
+    const auto content = element.find("content");
+    if (content != element.end() && content->is_string()) block.content = std::move(content->get_ref<std::string&>());
+    const auto meta = element.find("meta");
+    if (meta != element.end() && (meta->is_object() || meta->is_array())) block.meta = std::move(*meta);
+    blocks.push_back(std::move(block));
+  }
+  return blocks;
+}
+
+// The envelope's document, or nothing when `value` is not an envelope.
+std::optional<Document> readEnvelope(Json& value) {
+  if (!value.is_object()) return std::nullopt;
+  const auto format = value.find("format");
+  if (format == value.end() || !format->is_string() || format->get_ref<const std::string&>() != kFormat)
+    return std::nullopt;
+  const auto blocks = value.find("blocks");
+  if (blocks == value.end() || !blocks->is_array()) return std::nullopt;
+
+  RandomBytes random;
+  Document document;
+  std::vector<Block> stored = normaliseFileBlocks(*blocks, random);
+  if (stored.empty() || stored.front().type != "title") {
+    const auto title = value.find("title");
+    document.blocks.push_back(makeTitleBlock(title != value.end() && title->is_string() ? title->get_ref<const std::string&>()
+                                                                                           : std::string_view()));
+  }
+  document.blocks.insert(document.blocks.end(), std::make_move_iterator(stored.begin()),
+                         std::make_move_iterator(stored.end()));
+  for (const auto* key : {"emoji", "cover"}) {
+    const auto member = value.find(key);
+    if (member == value.end() || !member->is_string()) continue;
+    (std::string_view(key) == "emoji" ? document.emoji : document.cover) = member->get<std::string>();
+  }
+  return document;
+}
+
+void appendMember(std::string& out, std::string_view key, std::string_view text) {
+  out += "\n  ";
+  appendJsonString(out, key);
+  out += ": ";
+  appendJsonString(out, text);
+  out += ',';
+}
+
+std::string writeEnvelope(const Document& document) {
+  const bool leadingTitle = !document.blocks.empty() && document.blocks.front().type == "title";
+  std::string out = "{\n  \"format\": \"tamsel-vellit\",\n  \"version\": 1,";
+  appendMember(out, "title", documentTitle(document.blocks));
+  if (document.emoji) appendMember(out, "emoji", *document.emoji);
+  if (document.cover) appendMember(out, "cover", *document.cover);
+  out += "\n  \"blocks\": ";
+  const std::size_t first = leadingTitle ? 1 : 0;
+  if (first == document.blocks.size()) {
+    out += "[]";
+  } else {
+    out += '[';
+    for (std::size_t i = first; i < document.blocks.size(); ++i) {
+      out += i == first ? "\n    " : ",\n    ";
+      appendBlockJson(out, document.blocks[i], 2, 2);
+    }
+    out += "\n  ]";
+  }
+  out += "\n}";
+  return out;
+}
+
+}  // namespace
+
+bool isNativePath(std::string_view path) { return pathEndsWith(path, ".tamselvellit"); }
+
+bool isMarkdownPath(std::string_view path) { return pathEndsWith(path, ".md") || pathEndsWith(path, ".markdown"); }
+
+Document parseDocumentFile(std::string_view path, std::string_view text) {
+  if (isNativePath(path)) {
+    if (auto value = parseJson(text)) {
+      if (auto document = readEnvelope(*value)) return std::move(*document);
+    }
+  }
+  Document document;
+  document.blocks = markdownToBlocks(text);
+  return document;
+}
+
+std::string serializeDocumentFile(std::string_view path, const Document& document) {
+  return isNativePath(path) ? writeEnvelope(document) : blocksToMarkdown(document.blocks);
+}
+
+Block makeTitleBlock(std::string_view text) {
+  return Block{newShortBlockId(), "title", formats::escapeHtmlText(text), std::nullopt};
+}
+
+}  // namespace vellit

@@ -1,0 +1,131 @@
+// JSON text read and written as JavaScript's JSON.parse and JSON.stringify do. The
+// expected texts below are what Node prints for the same input.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "vellit/json_text.hpp"
+
+namespace {
+
+using vellit::Json;
+using vellit::parseJson;
+using vellit::stringifyJson;
+
+TEST(FormatJsNumber, PrintsAsNumberToString) {
+  struct Case {
+    double number;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0, "0"},
+      {-0.0, "0"},
+      {1, "1"},
+      {-1.5, "-1.5"},
+      {0.1, "0.1"},
+      {0.1 + 0.2, "0.30000000000000004"},
+      {1.0 / 3, "0.3333333333333333"},
+      {4.35, "4.35"},
+      {100, "100"},
+      {1e20, "100000000000000000000"},
+      {123456789012345680000.0, "123456789012345680000"},
+      {1e21, "1e+21"},
+      {9007199254740994.0, "9007199254740994"},
+      {0.000001, "0.000001"},
+      {1e-7, "1e-7"},
+      {1.5e-7, "1.5e-7"},
+      {1.23e-18, "1.23e-18"},
+      {1.7e-10, "1.7e-10"},
+      {5e-324, "5e-324"},
+      {1.7976931348623157e308, "1.7976931348623157e+308"},
+      {std::numeric_limits<double>::quiet_NaN(), "NaN"},
+      {INFINITY, "Infinity"},
+      {-INFINITY, "-Infinity"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(vellit::formatJsNumber(c.number), c.text) << c.text;
+}
+
+TEST(ParseJson, RefusesWhatJsonParseRefuses) {
+  const char* texts[] = {
+      "",       " ",          "\xEF\xBB\xBF{}", "{,}",    "[1,]",      "01",     "1.",         ".5",
+      "+1",     "'a'",        "\"\t\"",         "nul",    "{\"a\" 1}", "[1 2]",  "\"\\x\"",    "\"\\u12\"",
+      "NaN",    "1e",         "-",              "[]]",    "{} x",      "-01",    "{\"a\":1,}", "\"open",
+      "1e+",    "\"\\u00zz\"", "[",              "{\"a\"",
+  };
+  for (const char* text : texts) EXPECT_FALSE(parseJson(text)) << text;
+}
+
+TEST(ParseJson, ReadsValuesAsJavaScriptHoldsThem) {
+  struct Case {
+    const char* text;
+    const char* compact;
+  };
+  const Case cases[] = {
+      // A repeated key keeps its first position and its last value.
+      {R"(  {"b":1,"a":2,"b":3} )", R"({"b":3,"a":2})"},
+      // Every number is a double.
+      {"[12345678901234567890, 1e400, -0, 0.1e1, 1E-7, -1e-7, 1e21, 999999999999999999999, 0.000001, 5e-324, 2.5e-5]",
+       "[12345678901234567000,null,0,1,1e-7,-1e-7,1e+21,1e+21,0.000001,5e-324,0.000025]"},
+      // Array-index keys first, ascending; other keys in the order given.
+      {R"({"b":1,"10":2,"2":3,"01":4,"4294967295":5,"4294967294":6,"-1":7})",
+       R"({"2":3,"10":2,"4294967294":6,"b":1,"01":4,"4294967295":5,"-1":7})"},
+      // Pairs join, lone surrogates survive as escapes.
+      {R"("\ud83d\ude00 \ud800 \/ \u00e9 \uDBFF\uDFFF \udc00\ud800")", "\"\U0001F600 \\ud800 / \u00E9 \U0010FFFF \\udc00\\ud800\""},
+      {R"("\u0001\b\f\n\r\t\u001f\u007f\u2028\"\\")", "\"\\u0001\\b\\f\\n\\r\\t\\u001f\x7F\u2028\\\"\\\\\""},
+      {R"({"a":[],"b":{},"c":[{}],"d":null,"e":true,"f":false})", R"({"a":[],"b":{},"c":[{}],"d":null,"e":true,"f":false})"},
+      // Malformed UTF-8 reads as U+FFFD, as the interface's decoder would have made it.
+      {"\"a\xC3(\xFF\"", "\"a\uFFFD(\uFFFD\""},
+  };
+  for (const auto& c : cases) {
+    const auto value = parseJson(c.text);
+    ASSERT_TRUE(value) << c.text;
+    EXPECT_EQ(stringifyJson(*value), c.compact) << c.text;
+  }
+}
+
+TEST(ParseJson, ObjectsWithManyKeysKeepFirstPositionsOfRepeatedKeys) {
+  std::string text = "{";
+  for (int i = 0; i < 40; ++i) text += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+  text += "\"k3\":\"last\",\"k39\":true}";
+  const auto value = parseJson(text);
+  ASSERT_TRUE(value);
+  EXPECT_EQ(value->size(), 40u);
+  EXPECT_EQ(value->begin().key(), "k0");
+  EXPECT_EQ((*value)["k3"], "last");
+  EXPECT_EQ(std::prev(value->end()).key(), "k39");
+  EXPECT_EQ(std::prev(value->end()).value(), true);
+}
+
+TEST(StringifyJson, IndentsAsJsonStringifyWithTwoSpaces) {
+  const auto value = parseJson(R"({"a":[],"b":{},"c":[{}, [1, "x"]],"d":null})");
+  ASSERT_TRUE(value);
+  EXPECT_EQ(stringifyJson(*value, 2),
+            "{\n  \"a\": [],\n  \"b\": {},\n  \"c\": [\n    {},\n    [\n      1,\n      \"x\"\n    ]\n  ],\n  \"d\": null\n}");
+  // Numbers a C++ caller stores as integers print as JavaScript prints the same double.
+  Json numbers = Json::array({std::int64_t{-3}, std::uint64_t{12345678901234567890u}, 2.5});
+  EXPECT_EQ(stringifyJson(numbers), "[-3,12345678901234567000,2.5]");
+  EXPECT_EQ(stringifyJson(Json("bad \xE2\x82 bytes")), "\"bad \uFFFD bytes\"");
+}
+
+TEST(JsonDepth, IsBoundedOnReadAndWrite) {
+  const auto nested = [](std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+  EXPECT_TRUE(parseJson(nested(vellit::kMaxJsonDepth)));
+  EXPECT_FALSE(parseJson(nested(vellit::kMaxJsonDepth + 1)));
+  EXPECT_FALSE(parseJson(nested(100000)));  // refused without exhausting the stack
+
+  Json deep = Json::array();
+  for (std::size_t i = 0; i < vellit::kMaxJsonDepth + 5; ++i) deep = Json::array({std::move(deep)});
+  const std::string text = stringifyJson(deep);
+  EXPECT_NE(text.find("[null]"), std::string::npos);
+  EXPECT_TRUE(parseJson(text));
+}
+
+TEST(JsStringOf, WritesValuesAsStringDoes) {
+  const auto value = parseJson(R"(["t", 1.5, true, null, [1, [2, null], "x"], {"a": 1}])");
+  ASSERT_TRUE(value);
+  const char* expected[] = {"t", "1.5", "true", "null", "1,2,,x", "[object Object]"};
+  for (std::size_t i = 0; i < value->size(); ++i) EXPECT_EQ(vellit::jsStringOf((*value)[i]), expected[i]);
+}
+
+}  // namespace

@@ -1,0 +1,93 @@
+// Export → import over a document of every block type: what the Markdown round trip
+// keeps, and what it is documented to change.
+#include <gtest/gtest.h>
+
+#include "format_fixtures.hpp"
+#include "markdown_test_support.hpp"
+#include "vellit/document_file.hpp"
+#include "vellit/markdown.hpp"
+
+namespace {
+
+using vellit::testing::describe;
+using vellit::testing::readFixture;
+
+vellit::Document everyBlockType() {
+  return vellit::parseDocumentFile("every.tamselvellit", readFixture("every-block-type.tamselvellit"));
+}
+
+TEST(MarkdownRoundTrip, ExportOfEveryBlockTypeMatchesTheGoldenFile) {
+  EXPECT_EQ(vellit::blocksToMarkdown(everyBlockType().blocks), readFixture("every-block-type.md"));
+}
+
+TEST(MarkdownRoundTrip, KeepsTypesContentsAndTheMetaThatSurvive) {
+  const auto blocks = vellit::markdownToBlocks(vellit::blocksToMarkdown(everyBlockType().blocks));
+  const std::vector<std::string> expected = {
+      "title|Every block \u2014 \u00FCn\u00EFc\u00F8d\u00E9 &amp; &lt;more&gt;|",
+      R"(heading|Intro <i>now</i>|{"level":2})",
+      // Unknown meta keys live only in the native format.
+      R"(paragraph|Some <b>bold</b>, <i>italic</i>, <code>code</code> and a <a href="https://example.org">link</a>.|)",
+      "code|const a = 1;\nconsole.log(a < 2);|{\"lang\":\"ts\"}",
+      "mermaid|graph TD\n  A-->B|",                      // bare and edgeStyle are gone
+      R"(paragraph|e^{i\pi} + 1 = 0|)",                   // an equation comes back as a paragraph
+      "quote|Stay <b>hungry</b>|",
+      "divider||",
+      "bullet-list|one|",
+      R"(bullet-list|nested|{"indent":1})",
+      "bullet-list|two|",
+      R"(numbered-list|first|{"index":1})",
+      R"(numbered-list|second|{"index":2})",
+      R"(todo|open|{"done":false})",
+      R"(todo|closed|{"done":true})",
+      R"(callout|Mind the gap|{"variant":"warning","title":"Careful"})",
+      R"(image|https://example.org/cat.png|{"alt":"A cat","caption":"Our cat"})",  // size and align are gone
+      R"(paragraph|<a href="https://example.org">Example</a>|)",                   // a link block becomes a link
+      R"(toggle|More|{"body":"Hidden text"})",                                     // open is gone
+      R"(table||{"rows":[["Name","Qty"],["Apples","3"]]})",
+      R"(columns||{"columns":[[{"type":"paragraph","content":"left"}],)"
+      R"([{"type":"paragraph","content":"right"},{"type":"bullet-list","content":"r1"}]]})",
+      "paragraph|Hi @Ann|",  // a mention keeps only its text
+      R"(tags||{"tags":["alpha","beta"]})",
+      "paragraph|custom <b>thing</b>|",  // an unknown type is written as its text
+  };
+  EXPECT_EQ(describe(blocks), expected);
+}
+
+TEST(MarkdownRoundTrip, ImportThenExportReproducesTheDialect) {
+  const std::string markdown = readFixture("every-block-type.md");
+  EXPECT_EQ(vellit::blocksToMarkdown(vellit::markdownToBlocks(markdown)), markdown);
+}
+
+TEST(MarkdownRoundTrip, DocumentedChanges) {
+  struct Case {
+    const char* name;
+    std::vector<vellit::Block> blocks;
+    std::vector<std::string> after;
+  };
+  const auto block = [](const char* type, const char* content, const char* meta = "") {
+    vellit::Block out{"id", type, content, std::nullopt};
+    if (*meta != '\0') out.meta = *vellit::parseJson(meta);
+    return out;
+  };
+  const Case cases[] = {
+      {"line breaks become spaces", {block("paragraph", "a<br>b")}, {"paragraph|a b|"}},
+      {"formatting outside the Markdown set is lost",
+       {block("paragraph", "<u>u</u> <s>s</s> <mark>m</mark>")},
+       {"paragraph|u s m|"}},
+      {"a leading level-1 heading becomes the title", {block("heading", "H", R"({"level":1})")}, {"title|H|"}},
+      {"callout kinds",
+       {block("callout", "a", R"({"variant":"warn"})"), block("callout", "b", R"({"variant":"error"})"),
+        block("callout", "c", R"({"variant":"tip"})"), block("callout", "d", R"({"variant":"purple"})")},
+       {R"(callout|a|{"variant":"warning"})", R"(callout|b|{"variant":"danger"})", R"(callout|c|{"variant":"success"})",
+        R"(callout|d|{"variant":"info"})"}},
+      {"blocks folded into a quote run together", {block("quote", "<p>one</p><p>two</p>")}, {"quote|onetwo|"}},
+      {"an empty heading", {block("paragraph", "p"), block("heading", "")}, {"paragraph|p|", "paragraph|##|"}},
+      {"a caption with a double quote", {block("image", "a.png", R"({"caption":"say \"hi\""})")},
+       {R"(paragraph|<img src="a.png &quot;say \&quot;hi\&quot;&quot;" alt="">|)"}},
+      {"toggle body line breaks", {block("toggle", "S", R"({"body":"a<br>b"})")}, {"toggle|S|{\"body\":\"a\\nb\"}"}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(describe(vellit::markdownToBlocks(vellit::blocksToMarkdown(c.blocks))), c.after) << c.name;
+}
+
+}  // namespace

@@ -1,0 +1,76 @@
+// The document formats through WebAssembly, on the same documents as the native
+// benchmark (core/bench/formats_bench.cpp): the every-block-type fixture repeated to
+// 10 MB of Markdown, and a native document of 20,000 blocks. Each figure is printed twice:
+// the typed call as the interface uses it (JSON crossing included) and the bare engine
+// call that returns text.
+import { readFileSync } from 'node:fs';
+import { beforeAll, test } from 'vitest';
+import { callText } from '../../src/engine/core-instance.js';
+import type { Document } from '../../src/model/document.js';
+import {
+  blocksToMarkdown,
+  markdownToBlocks,
+  parseDocumentFile,
+  serializeDocumentFile,
+} from '../../src/engine/index.js';
+import { initEngineFromFile } from '../unit/support/engine-from-file.js';
+import { measure } from './support/measure.js';
+
+const MEGABYTE = 1024 * 1024;
+const NATIVE_BLOCKS = 20_000;
+const everyConstruct = readFileSync(new URL('../../../core/tests/fixtures/every-block-type.md', import.meta.url), 'utf8');
+const encoder = new TextEncoder();
+
+function markdownOfSize(bytes: number): string {
+  const copies = Math.ceil(bytes / (encoder.encode(everyConstruct).length + 1));
+  return `${everyConstruct}\n`.repeat(copies);
+}
+
+function nativeDocument(): string {
+  const document: Document = { blocks: [] };
+  while (document.blocks.length < NATIVE_BLOCKS) document.blocks.push(...markdownToBlocks(everyConstruct));
+  document.blocks.length = NATIVE_BLOCKS;
+  return serializeDocumentFile('bench.tamselvellit', document);
+}
+
+beforeAll(initEngineFromFile);
+
+test('Markdown import through WebAssembly', () => {
+  for (const megabytes of [1, 10]) {
+    const text = markdownOfSize(megabytes * MEGABYTE);
+    const bytes = encoder.encode(text).length;
+    measure(`markdownToBlocks (wasm, to objects), ${megabytes} MB`, bytes, () => markdownToBlocks(text));
+    measure(`markdownToBlocks (wasm, engine call), ${megabytes} MB`, bytes, () =>
+      callText('vellit_markdown_to_blocks', text),
+    );
+  }
+});
+
+test('Markdown export through WebAssembly', () => {
+  const blocks = markdownToBlocks(markdownOfSize(10 * MEGABYTE));
+  const json = JSON.stringify(blocks);
+  const bytes = encoder.encode(blocksToMarkdown(blocks)).length;
+  measure(`blocksToMarkdown (wasm, from objects), ${blocks.length} blocks`, bytes, () => blocksToMarkdown(blocks));
+  measure(`blocksToMarkdown (wasm, engine call), ${blocks.length} blocks`, bytes, () =>
+    callText('vellit_blocks_to_markdown', json),
+  );
+});
+
+test('native file through WebAssembly', () => {
+  const text = nativeDocument();
+  const bytes = encoder.encode(text).length;
+  const document = parseDocumentFile('bench.tamselvellit', text);
+  const json = JSON.stringify(document);
+  measure(`parseDocumentFile (wasm, to objects), ${NATIVE_BLOCKS} blocks`, bytes, () =>
+    parseDocumentFile('bench.tamselvellit', text),
+  );
+  measure(`parseDocumentFile (wasm, engine call), ${NATIVE_BLOCKS} blocks`, bytes, () =>
+    callText('vellit_parse_document_file', 'bench.tamselvellit', text),
+  );
+  measure(`serializeDocumentFile (wasm, from objects), ${NATIVE_BLOCKS} blocks`, bytes, () =>
+    serializeDocumentFile('bench.tamselvellit', document),
+  );
+  measure(`serializeDocumentFile (wasm, engine call), ${NATIVE_BLOCKS} blocks`, bytes, () =>
+    callText('vellit_serialize_document_file', 'bench.tamselvellit', json),
+  );
+});

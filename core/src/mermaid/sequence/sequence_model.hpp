@@ -1,6 +1,7 @@
 // A sequence diagram: participants in columns and the events between them, row by row.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,11 +37,17 @@ struct SequenceModel {
 
 SequenceModel parseSequence(const std::vector<std::string_view>& statements);
 
+struct NoteSpan {
+  double left = 0;
+  double right = 0;
+};
+
 // Geometry of a laid-out sequence diagram.
 struct SequenceLayout {
   std::vector<double> boxWidths;
   std::vector<double> centres;  // lifeline x of each participant
   std::vector<double> rowTops;  // one per event
+  std::vector<std::optional<NoteSpan>> notes;  // one per event; none for messages and target-less notes
   double headerHeight = 0;      // 52 with an actor, else 32
   double lifelineEnd = 0;       // where lifelines stop and the bottom heads start
   double width = 0;

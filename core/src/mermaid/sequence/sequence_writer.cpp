@@ -12,8 +12,6 @@ namespace {
 
 constexpr double kBoxHeight = 32;
 constexpr double kNoteHeight = 30;
-constexpr double kNoteOverhang = 30;  // a note over lifelines reaches this far beyond them
-constexpr double kNoteOffset = 12;    // a note beside a lifeline keeps this distance
 constexpr double kCrossArm = 5;
 
 void line(std::string& out, std::string_view cls, Point a, Point b) {
@@ -43,7 +41,9 @@ class SequenceWriter {
     }
     for (std::size_t e = 0; e < model_.events.size(); ++e) {
       const auto& event = model_.events[e];
-      if (event.isNote) note(event, layout_.rowTops[e]);
+      if (event.isNote) {
+        if (layout_.notes[e]) note(event, *layout_.notes[e], layout_.rowTops[e]);
+      }
       else if (event.from == event.to) selfMessage(event, layout_.rowTops[e]);
       else message(event, layout_.rowTops[e]);
     }
@@ -78,34 +78,12 @@ class SequenceWriter {
         .attr("text-anchor", "middle").text(p.label);
   }
 
-  void note(const SequenceEvent& event, double row) {
-    if (event.targets.empty()) return;
-    double lowest = centre(event.targets.front()), highest = lowest;
-    for (const int t : event.targets) {
-      lowest = std::min(lowest, centre(t));
-      highest = std::max(highest, centre(t));
-    }
-    const double width = static_cast<double>(textLength(event.text)) * kCharWidth + 24;
-    const double first = centre(event.targets.front());
-    double left = 0, right = 0;
-    switch (event.placement) {
-      case NotePlacement::Over: {
-        left = lowest - kNoteOverhang;
-        right = highest + kNoteOverhang;
-        if (right - left < width) {
-          const double middle = (left + right) / 2;
-          left = middle - width / 2;
-          right = middle + width / 2;
-        }
-        break;
-      }
-      case NotePlacement::Right: left = first + kNoteOffset, right = left + width; break;
-      case NotePlacement::Left: right = first - kNoteOffset, left = right - width; break;
-    }
-    Tag(out_, "rect").attr("class", "tm-mermaid__note").num("x", left).num("y", row).num("width", right - left)
-        .num("height", kNoteHeight).attr("rx", "3").close();
-    Tag(out_, "text").attr("class", "tm-mermaid__note-text").num("x", (left + right) / 2).num("y", row + kNoteHeight / 2)
-        .attr("text-anchor", "middle").attr("dominant-baseline", "central").text(event.text);
+  void note(const SequenceEvent& event, const NoteSpan& span, double row) {
+    Tag(out_, "rect").attr("class", "tm-mermaid__note").num("x", span.left).num("y", row)
+        .num("width", span.right - span.left).num("height", kNoteHeight).attr("rx", "3").close();
+    Tag(out_, "text").attr("class", "tm-mermaid__note-text").num("x", (span.left + span.right) / 2)
+        .num("y", row + kNoteHeight / 2).attr("text-anchor", "middle").attr("dominant-baseline", "central")
+        .text(event.text);
   }
 
   void lineAttributes(Tag& tag, const SequenceEvent& event) {

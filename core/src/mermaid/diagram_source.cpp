@@ -1,6 +1,6 @@
 #include "diagram_source.hpp"
 
-#include "vellit/text.hpp"
+#include "toolkit/source_text.hpp"
 
 namespace vellit::mermaid {
 
@@ -19,7 +19,7 @@ DiagramSource::DiagramSource(std::string_view source) {
   for (std::size_t start = 0; start <= text.size();) {
     std::size_t end = text.find('\n', start);
     if (end == std::string_view::npos) end = text.size();
-    const std::string_view line = jsTrim(text.substr(start, end - start));
+    const std::string_view line = trimSpace(text.substr(start, end - start));
     if (!line.empty()) statements_.push_back(line);
     start = end + 1;
   }

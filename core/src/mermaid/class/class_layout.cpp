@@ -4,7 +4,7 @@
 #include "../toolkit/text_measure.hpp"
 #include "class_box.hpp"
 #include "class_model.hpp"
-#include "vellit/text.hpp"
+#include "../toolkit/source_text.hpp"
 
 namespace vellit::mermaid {
 
@@ -26,7 +26,7 @@ void sizeClassBox(GraphNode& node, const ClassMembers& members) {
 
 void wrapNote(ClassNote& note) {
   for (const auto piece : edgeLabelLines(note.text)) {
-    const std::string_view trimmed = jsTrim(piece);
+    const std::string_view trimmed = trimSpace(piece);
     if (trimmed.empty()) continue;
     for (auto& line : wrapText(trimmed, kNoteWrap)) note.lines.push_back(std::move(line));
   }

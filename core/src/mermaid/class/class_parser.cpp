@@ -2,7 +2,6 @@
 
 #include "../toolkit/source_text.hpp"
 #include "class_model.hpp"
-#include "vellit/text.hpp"
 
 namespace vellit::mermaid {
 
@@ -44,11 +43,11 @@ std::size_t nameEnd(std::string_view s, std::size_t pos) {
 
 // The class name ending a relation's left side, before an optional quoted multiplicity.
 std::optional<std::string_view> leftName(std::string_view before) {
-  before = jsTrim(before);
+  before = trimSpace(before);
   if (before.ends_with('"')) {
     const std::size_t open = before.size() >= 2 ? before.rfind('"', before.size() - 2) : std::string_view::npos;
     if (open == std::string_view::npos) return std::nullopt;
-    before = jsTrim(before.substr(0, open));
+    before = trimSpace(before.substr(0, open));
   }
   std::size_t start = before.size();
   while (start > 0 && isWordChar(before[start - 1])) --start;
@@ -91,7 +90,7 @@ class ClassParser {
     if (note(s)) return;
     if (const auto rest = afterKeywordAndSpace(s, "class")) {
       const std::size_t end = nameEnd(*rest, 0);
-      const std::string_view after = jsTrim(rest->substr(end));
+      const std::string_view after = trimSpace(rest->substr(end));
       if (end > 0 && after == "{") return classBlock(rest->substr(0, end));
       if (end > 0 && after.empty()) {
         classIndex(rest->substr(0, end));
@@ -112,7 +111,7 @@ class ClassParser {
       const std::size_t end = nameEnd(*target, 0);
       if (end == 0 || !isSpaceAt(*target, end)) return false;
       note.target = className(target->substr(0, end));
-      text = jsTrim(target->substr(end));
+      text = trimSpace(target->substr(end));
     }
     if (text.size() < 2 || !text.starts_with('"') || !text.ends_with('"')) return false;
     note.text = text.substr(1, text.size() - 2);
@@ -137,7 +136,7 @@ class ClassParser {
       std::string_view after = s.substr(at + token.text.size());
       std::string_view label;
       if (const std::size_t colon = after.find(':'); colon != std::string_view::npos) {
-        label = jsTrim(after.substr(colon + 1));
+        label = trimSpace(after.substr(colon + 1));
         after = after.substr(0, colon);
       }
       const auto from = leftName(s.substr(0, at));
@@ -160,11 +159,11 @@ class ClassParser {
   }
 
   void addMember(int index, std::string_view line) {
-    line = jsTrim(line);
+    line = trimSpace(line);
     if (line.empty()) return;
     ClassMembers& members = model_.members[static_cast<std::size_t>(index)];
     if (line.size() >= 4 && line.starts_with("<<") && line.ends_with(">>")) {
-      members.annotation = jsTrim(line.substr(2, line.size() - 4));
+      members.annotation = trimSpace(line.substr(2, line.size() - 4));
     } else if (line.find('(') != std::string_view::npos) {
       members.methods.emplace_back(line);
     } else {

@@ -2,7 +2,6 @@
 
 #include "../toolkit/source_text.hpp"
 #include "er_model.hpp"
-#include "vellit/text.hpp"
 
 namespace vellit::mermaid {
 
@@ -40,7 +39,7 @@ class ErParser {
  private:
   void statement(std::string_view s) {
     if (s.ends_with('{')) {
-      if (const auto name = wholeName(jsTrim(s.substr(0, s.size() - 1)))) return entityBlock(*name);
+      if (const auto name = wholeName(trimSpace(s.substr(0, s.size() - 1)))) return entityBlock(*name);
     }
     if (relation(s)) return;
     if (const auto name = wholeName(s)) entity(*name);
@@ -71,10 +70,10 @@ class ErParser {
     std::string_view rest = s.substr(card + 6);
     std::string_view label;
     if (const std::size_t colon = rest.find(':'); colon != std::string_view::npos) {
-      label = jsTrim(rest.substr(colon + 1));
+      label = trimSpace(rest.substr(colon + 1));
       rest = rest.substr(0, colon);
     }
-    const std::string_view to = jsTrim(rest);
+    const std::string_view to = trimSpace(rest);
     if (to.empty()) return false;
     const int fromIndex = entity(s.substr(0, fromEnd));
     const int toIndex = entity(to);

@@ -1,7 +1,8 @@
 #include "edge_forms.hpp"
 
+#include <algorithm>
+
 #include "../toolkit/source_text.hpp"
-#include "vellit/text.hpp"
 
 namespace vellit::mermaid {
 
@@ -13,58 +14,30 @@ struct EdgeOperator {
   LineStyle style;  // dotted with ".", thick with "=", else solid
 };
 
-constexpr EdgeOperator kArrow{"-->", true, LineStyle::Solid};
-constexpr EdgeOperator kDottedArrow{"-.->", true, LineStyle::Dotted};
-constexpr EdgeOperator kThickArrow{"==>", true, LineStyle::Thick};
-constexpr EdgeOperator kCross{"--x", true, LineStyle::Solid};  // drawn as a plain arrow
-constexpr EdgeOperator kCircle{"--o", true, LineStyle::Solid};  // drawn as a plain arrow
-constexpr EdgeOperator kLine{"---", false, LineStyle::Solid};
-constexpr EdgeOperator kDottedLine{"-.-", false, LineStyle::Dotted};
-constexpr EdgeOperator kThickLine{"===", false, LineStyle::Thick};
+// Plain edges try the operators in this order.
+constexpr EdgeOperator kOperators[] = {
+    {"-->", true, LineStyle::Solid},   {"-.->", true, LineStyle::Dotted}, {"==>", true, LineStyle::Thick},
+    {"--x", true, LineStyle::Solid},   {"--o", true, LineStyle::Solid},   // drawn as a plain arrow
+    {"---", false, LineStyle::Solid},  {"-.-", false, LineStyle::Dotted}, {"===", false, LineStyle::Thick},
+};
+enum Op { kArrow, kDottedArrow, kThickArrow, kCross, kCircle, kLine, kDottedLine, kThickLine };
 
-// The order operators are tried in at one position of a pipe-labelled edge…
-constexpr const EdgeOperator* kPipeOrder[] = {&kArrow, &kDottedArrow, &kThickArrow, &kLine,
-                                              &kDottedLine, &kThickLine, &kCross, &kCircle};
-// …and in a plain edge.
-constexpr const EdgeOperator* kPlainOrder[] = {&kArrow, &kDottedArrow, &kThickArrow, &kCross,
-                                               &kCircle, &kLine, &kDottedLine, &kThickLine};
+// A pipe-labelled edge tries them in this order at each position.
+constexpr int kPipeOrder[] = {kArrow, kDottedArrow, kThickArrow, kLine, kDottedLine, kThickLine, kCross, kCircle};
 
 // A label between an opening token and a closing operator: "--" label "-->" or "---" …
 struct LabelledForm {
   std::string_view open;
   std::string_view closes[2];
-  const EdgeOperator* operators[2];  // the edge each closing token makes
-  char repeated;                     // a label may not start with this, ">" or "|"
+  int operators[2];  // the edge each closing token makes
+  char repeated;     // a label may not start with this, ">" or "|"
 };
 
 constexpr LabelledForm kLabelledForms[] = {
-    {"--", {"-->", "---"}, {&kArrow, &kLine}, '-'},
-    {"==", {"==>", "==="}, {&kThickArrow, &kThickLine}, '='},
-    {"-.", {".->", ".-"}, {&kDottedArrow, &kDottedLine}, '.'},
+    {"--", {"-->", "---"}, {kArrow, kLine}, '-'},
+    {"==", {"==>", "==="}, {kThickArrow, kThickLine}, '='},
+    {"-.", {".->", ".-"}, {kDottedArrow, kDottedLine}, '.'},
 };
-
-EdgeParts makeParts(std::string_view text, std::size_t leftEnd, std::string_view label, std::size_t rightStart,
-                    const EdgeOperator& op) {
-  return {jsTrim(text.substr(0, leftEnd)), jsTrim(text.substr(rightStart)), stripQuotes(label), op.directed, op.style};
-}
-
-// Left, operator, optional white space, "|" label "|", right.
-std::optional<EdgeParts> pipeLabelled(std::string_view text) {
-  if (text.find('|') == std::string_view::npos) return std::nullopt;
-  for (std::size_t at = 1; at < text.size(); ++at) {
-    if (text[at] != '-' && text[at] != '=') continue;
-    const std::string_view rest = text.substr(at);
-    for (const auto* op : kPipeOrder) {
-      if (!rest.starts_with(op->text)) continue;
-      const std::size_t open = skipSpace(text, at + op->text.size());
-      if (open >= text.size() || text[open] != '|') continue;
-      const std::size_t close = text.find('|', open + 1);
-      if (close == std::string_view::npos || skipSpace(text, close + 1) >= text.size()) continue;
-      return makeParts(text, at, text.substr(open + 1, close - open - 1), close + 1, *op);
-    }
-  }
-  return std::nullopt;
-}
 
 // Finds, for positions that never decrease, the first place at or after each where one
 // of two tokens starts. Every character is looked at a bounded number of times.
@@ -88,51 +61,92 @@ class ForwardFinder {
   std::size_t found_ = 0;
 };
 
-// Left, opening token, label, closing operator, right, with the shortest left and the
-// shortest label.
-std::optional<EdgeParts> labelled(std::string_view text, const LabelledForm& form) {
-  ForwardFinder closes(text, form.closes[0], form.closes[1]);
-  ForwardFinder pipes(text, "|", {});
-  for (std::size_t open = text.find(form.open, 1); open != std::string_view::npos; open = text.find(form.open, open + 1)) {
-    const std::size_t labelStart = skipSpace(text, open + form.open.size());
-    if (labelStart >= text.size()) break;
-    const char first = text[labelStart];
-    if (first == form.repeated || first == '>' || first == '|') continue;
-    const std::size_t close = closes.firstFrom(labelStart + 1);  // at least one label character
-    if (close == std::string_view::npos) break;
-    const std::size_t pipe = pipes.firstFrom(labelStart);
-    if (pipe != std::string_view::npos && pipe < close) continue;  // labels hold no "|"
-    for (int i = 0; i < 2; ++i) {
-      if (!text.substr(close).starts_with(form.closes[i])) continue;
-      const std::size_t rightStart = close + form.closes[i].size();
-      if (skipSpace(text, rightStart) >= text.size()) continue;
-      return makeParts(text, open, text.substr(labelStart, close - labelStart), rightStart, *form.operators[i]);
-    }
-    break;  // the closing token ends the text: nothing can follow it
-  }
-  return std::nullopt;
-}
-
-// Left, operator, right: each operator's first occurrence, in order, counts when some
-// text stands before and after it.
-std::optional<EdgeParts> plain(std::string_view text) {
-  for (const auto* op : kPlainOrder) {
-    const std::size_t at = text.find(op->text);
-    if (at == std::string_view::npos || at == 0) continue;
-    const std::size_t rightStart = at + op->text.size();
-    if (skipSpace(text, rightStart) >= text.size()) continue;
-    return makeParts(text, at, {}, rightStart, *op);
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
-std::optional<EdgeParts> parseEdge(std::string_view text) {
-  if (auto edge = pipeLabelled(text)) return edge;
-  for (const auto& form : kLabelledForms)
-    if (auto edge = labelled(text, form)) return edge;
-  return plain(text);
+EdgeScanner::EdgeScanner(std::string_view statement) : text_(statement) {
+  for (std::size_t op = 0; op < occurrences_.size(); ++op)
+    for (std::size_t at = text_.find(kOperators[op].text); at != std::string_view::npos;
+         at = text_.find(kOperators[op].text, at + 1))
+      occurrences_[op].push_back(at);
+  findPipeLabels();
+  findLabelledForms();
 }
+
+// Operator, optional white space, "|" label "|", right.
+void EdgeScanner::findPipeLabels() {
+  if (text_.find('|') == std::string_view::npos) return;
+  for (std::size_t at = 0; at < text_.size(); ++at) {
+    if (text_[at] != '-' && text_[at] != '=') continue;
+    const std::string_view rest = text_.substr(at);
+    for (const int op : kPipeOrder) {
+      if (!rest.starts_with(kOperators[op].text)) continue;
+      const std::size_t open = skipSpace(text_, at + kOperators[op].text.size());
+      if (open >= text_.size() || text_[open] != '|') continue;
+      const std::size_t close = text_.find('|', open + 1);
+      if (close == std::string_view::npos || skipSpace(text_, close + 1) >= text_.size()) continue;
+      pipeFits_.push_back({at, open + 1, close, close + 1, op});
+      break;
+    }
+  }
+}
+
+// Opening token, label, closing operator, right — with the shortest label. A label has
+// at least one character, does not start with the form's own character, ">" or "|", and
+// holds no "|".
+void EdgeScanner::findLabelledForms() {
+  for (std::size_t f = 0; f < labelledFits_.size(); ++f) {
+    const LabelledForm& form = kLabelledForms[f];
+    ForwardFinder closes(text_, form.closes[0], form.closes[1]);
+    ForwardFinder pipes(text_, "|", {});
+    for (std::size_t open = text_.find(form.open); open != std::string_view::npos; open = text_.find(form.open, open + 1)) {
+      const std::size_t labelStart = skipSpace(text_, open + form.open.size());
+      if (labelStart >= text_.size()) break;
+      const char first = text_[labelStart];
+      if (first == form.repeated || first == '>' || first == '|') continue;
+      const std::size_t close = closes.firstFrom(labelStart + 1);
+      if (close == std::string_view::npos) break;
+      const std::size_t pipe = pipes.firstFrom(labelStart);
+      if (pipe != std::string_view::npos && pipe < close) continue;
+      bool fits = false;
+      for (int i = 0; i < 2 && !fits; ++i) {
+        if (!text_.substr(close).starts_with(form.closes[i])) continue;
+        const std::size_t rightStart = close + form.closes[i].size();
+        if (skipSpace(text_, rightStart) >= text_.size()) continue;
+        labelledFits_[f].push_back({open, labelStart, close, rightStart, form.operators[i]});
+        fits = true;
+      }
+      if (!fits) break;  // the closing token ends the text: nothing can follow it
+    }
+  }
+}
+
+std::optional<EdgeParts> EdgeScanner::parts(std::size_t from, const Fit& fit) const {
+  const EdgeOperator& op = kOperators[fit.op];
+  return EdgeParts{trimSpace(text_.substr(from, fit.at - from)), trimSpace(text_.substr(fit.rightStart)),
+                   stripQuotes(text_.substr(fit.labelStart, fit.labelEnd - fit.labelStart)), op.directed, op.style};
+}
+
+std::optional<EdgeParts> EdgeScanner::edgeAt(std::size_t from) const {
+  // Every form needs some text before its operator.
+  const auto firstAfter = [from](const std::vector<Fit>& fits) {
+    return std::upper_bound(fits.begin(), fits.end(), from, [](std::size_t at, const Fit& fit) { return at < fit.at; });
+  };
+  if (auto fit = firstAfter(pipeFits_); fit != pipeFits_.end()) return parts(from, *fit);
+  for (const auto& fits : labelledFits_)
+    if (auto fit = firstAfter(fits); fit != fits.end()) return parts(from, *fit);
+  // Plain: each operator's first occurrence in the tail, in order, counts when some text
+  // stands before and after it.
+  for (std::size_t op = 0; op < occurrences_.size(); ++op) {
+    const auto& positions = occurrences_[op];
+    const auto at = std::lower_bound(positions.begin(), positions.end(), from);
+    if (at == positions.end() || *at == from) continue;
+    const std::size_t rightStart = *at + kOperators[op].text.size();
+    if (skipSpace(text_, rightStart) >= text_.size()) continue;
+    return parts(from, {*at, rightStart, rightStart, rightStart, static_cast<int>(op)});
+  }
+  return std::nullopt;
+}
+
+std::optional<EdgeParts> parseEdge(std::string_view text) { return EdgeScanner(text).edgeAt(0); }
 
 }  // namespace vellit::mermaid

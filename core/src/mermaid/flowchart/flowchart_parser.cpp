@@ -5,7 +5,6 @@
 #include "edge_forms.hpp"
 #include "flowchart_model.hpp"
 #include "node_reference.hpp"
-#include "vellit/text.hpp"
 
 namespace vellit::mermaid {
 
@@ -29,7 +28,7 @@ Direction headerDirection(std::string_view header) {
 class FlowchartParser {
  public:
   void statement(std::string_view text) {
-    if (startsWithIgnoringCase(text, "subgraph") && isSpaceAt(text, 8)) return openSubgraph(jsTrim(text.substr(8)));
+    if (startsWithIgnoringCase(text, "subgraph") && isSpaceAt(text, 8)) return openSubgraph(trimSpace(text.substr(8)));
     if (equalsIgnoringCase(text, "end")) {
       if (!open_.empty()) open_.pop_back();
       return;
@@ -49,7 +48,7 @@ class FlowchartParser {
     Subgraph subgraph;
     const std::size_t bracket = rest.find_first_of("[({");
     if (bracket != std::string_view::npos) {
-      subgraph.id = jsTrim(rest.substr(0, bracket));
+      subgraph.id = trimSpace(rest.substr(0, bracket));
       const std::size_t labelStart = bracket + 1;
       subgraph.label = stripQuotes(rest.substr(labelStart, rest.size() - 1 > labelStart ? rest.size() - 1 - labelStart : 0));
     } else {
@@ -81,11 +80,13 @@ class FlowchartParser {
   // "A --> B --> C": each edge's right text, when it is itself an edge, gives its left
   // end to the edge before. False when the statement is no edge at all.
   bool edgeChain(std::string_view text) {
-    auto first = parseEdge(text);
+    const EdgeScanner scanner(text);
+    auto first = scanner.edgeAt(0);
     if (!first) return false;
     std::vector<EdgeParts> chain{*first};
     while (static_cast<int>(chain.size()) < kMaxChainEdges) {
-      auto next = parseEdge(chain.back().right);
+      const std::string_view right = chain.back().right;
+      auto next = scanner.edgeAt(static_cast<std::size_t>(right.data() - text.data()));
       if (!next) break;
       chain.back().right = next->left;
       chain.push_back(*next);
@@ -112,7 +113,7 @@ FlowchartModel parseFlowchart(const std::vector<std::string_view>& statements) {
     for (std::size_t start = 0; start <= line.size();) {
       std::size_t end = line.find(';', start);
       if (end == std::string_view::npos) end = line.size();
-      const std::string_view piece = jsTrim(line.substr(start, end - start));
+      const std::string_view piece = trimSpace(line.substr(start, end - start));
       if (!piece.empty()) parser.statement(piece);
       start = end + 1;
     }

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "../toolkit/source_text.hpp"
-#include "vellit/text.hpp"
 
 namespace vellit::mermaid {
 
@@ -91,7 +90,7 @@ Shape shapeNamed(std::string_view name) {
 }
 
 std::optional<NodeReference> parseNodeReference(std::string_view text) {
-  text = jsTrim(text);
+  text = trimSpace(text);
   std::size_t idEnd = 0;
   while (idEnd < text.size() && isIdChar(text[idEnd])) ++idEnd;
   if (idEnd == 0) return std::nullopt;

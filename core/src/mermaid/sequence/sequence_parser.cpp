@@ -3,7 +3,6 @@
 
 #include "../toolkit/source_text.hpp"
 #include "sequence_model.hpp"
-#include "vellit/text.hpp"
 
 namespace vellit::mermaid {
 
@@ -95,11 +94,11 @@ class SequenceParser {
       for (std::size_t start = 0; start <= list.size();) {
         std::size_t comma = list.find(',', start);
         if (comma == std::string_view::npos) comma = list.size();
-        const std::string_view target = jsTrim(list.substr(start, comma - start));
+        const std::string_view target = trimSpace(list.substr(start, comma - start));
         if (!target.empty()) event.targets.push_back(participant(target, std::nullopt, false));
         start = comma + 1;
       }
-      event.text = jsTrim(s.substr(colon + 1));
+      event.text = trimSpace(s.substr(colon + 1));
       model_.events.push_back(std::move(event));
       return true;
     }
@@ -130,7 +129,7 @@ class SequenceParser {
     event.to = participant(s.substr(pos, toEnd - pos), std::nullopt, false);
     event.dashed = arrow->text.starts_with("--");
     event.head = arrow->head;
-    event.text = jsTrim(s.substr(colon + 1));
+    event.text = trimSpace(s.substr(colon + 1));
     model_.events.push_back(std::move(event));
   }
 

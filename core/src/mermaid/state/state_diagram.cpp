@@ -6,7 +6,6 @@
 #include "../layered/layered_layout.hpp"
 #include "../layered/node_sizing.hpp"
 #include "../toolkit/source_text.hpp"
-#include "vellit/text.hpp"
 
 namespace vellit::mermaid {
 
@@ -42,7 +41,7 @@ class StateParser {
   // "state <id> <<choice>>", "<<fork>>" or "<<join>>".
   bool markerState(std::string_view rest) {
     const std::size_t idEnd = findSpace(rest, 0);
-    const std::string_view kind = jsTrim(rest.substr(idEnd));
+    const std::string_view kind = trimSpace(rest.substr(idEnd));
     for (const auto& marker : kMarkerShapes) {
       if (!equalsIgnoringCase(kind, marker.name)) continue;
       GraphNode& node = nodes_[state(rest.substr(0, idEnd), std::nullopt)];
@@ -70,14 +69,14 @@ class StateParser {
   bool transition(std::string_view s) {
     const std::size_t arrow = s.find("-->");
     if (arrow == std::string_view::npos) return false;
-    const std::string_view left = jsTrim(s.substr(0, arrow));
+    const std::string_view left = trimSpace(s.substr(0, arrow));
     std::string_view right = s.substr(arrow + 3);
     std::string_view label;
     if (const std::size_t colon = right.find(':'); colon != std::string_view::npos) {
-      label = jsTrim(right.substr(colon + 1));
+      label = trimSpace(right.substr(colon + 1));
       right = right.substr(0, colon);
     }
-    right = jsTrim(right);
+    right = trimSpace(right);
     if (left.empty() || right.empty()) return false;
     const int from = left == kPseudoState ? start() : state(left, std::nullopt);
     const int to = right == kPseudoState ? finish() : state(right, std::nullopt);
@@ -89,9 +88,9 @@ class StateParser {
   bool description(std::string_view s) {
     const std::size_t colon = s.find(':');
     if (colon == std::string_view::npos) return false;
-    const std::string_view id = jsTrim(s.substr(0, colon));
+    const std::string_view id = trimSpace(s.substr(0, colon));
     if (id.empty() || id == kPseudoState || findSpace(id, 0) != id.size()) return false;
-    const std::string_view text = jsTrim(s.substr(colon + 1));
+    const std::string_view text = trimSpace(s.substr(colon + 1));
     state(id, text.empty() ? std::nullopt : std::optional(text));
     return true;
   }
@@ -103,10 +102,10 @@ class StateParser {
 
   // The id of "<id>" or "<id> {"; none when anything else follows.
   static std::optional<std::string_view> declaredId(std::string_view text) {
-    text = jsTrim(text);
+    text = trimSpace(text);
     std::size_t end = 0;
     while (end < text.size() && text[end] != '{' && !isSpaceAt(text, end)) ++end;
-    const std::string_view after = jsTrim(text.substr(end));
+    const std::string_view after = trimSpace(text.substr(end));
     if (end == 0 || !(after.empty() || after == "{")) return std::nullopt;
     return text.substr(0, end);
   }

@@ -27,6 +27,19 @@ std::size_t skipSpace(std::string_view text, std::size_t pos) {
   return pos;
 }
 
+std::string_view trimSpace(std::string_view text) {
+  const std::size_t begin = skipSpace(text, 0);
+  std::size_t end = text.size();
+  while (end > begin) {
+    std::size_t start = end - 1;  // the first byte of the last code point
+    while (start > begin && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
+    std::size_t next = start;
+    if (!spaceAt(text, start, next) || next != end) break;
+    end = start;
+  }
+  return text.substr(begin, end - begin);
+}
+
 std::size_t findSpace(std::string_view text, std::size_t pos) {
   std::size_t next = pos;
   while (pos < text.size() && !spaceAt(text, pos, next)) pos = next;
@@ -55,11 +68,11 @@ bool startsWithKeyword(std::string_view text, std::string_view keyword) {
 
 std::optional<std::string_view> afterKeywordAndSpace(std::string_view text, std::string_view keyword) {
   if (!startsWithIgnoringCase(text, keyword) || !isSpaceAt(text, keyword.size())) return std::nullopt;
-  return jsTrim(text.substr(keyword.size()));
+  return trimSpace(text.substr(keyword.size()));
 }
 
 std::string_view stripQuotes(std::string_view text) {
-  text = jsTrim(text);
+  text = trimSpace(text);
   if (text.empty()) return text;
   const char first = text.front();
   if ((first == '"' || first == '\'') && text.back() == first) return text.size() >= 2 ? text.substr(1, text.size() - 2) : "";

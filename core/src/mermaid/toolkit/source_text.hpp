@@ -15,6 +15,10 @@ std::size_t skipSpace(std::string_view text, std::size_t pos);
 // Position of the first white space character at or after `pos` (text.size() if none).
 std::size_t findSpace(std::string_view text, std::size_t pos);
 
+// `text` without leading and trailing white space, as JavaScript's `trim` gives it. Looks
+// only at the white space it removes, so trimming a long text costs nothing.
+std::string_view trimSpace(std::string_view text);
+
 // Whether a white space character starts at text[pos].
 bool isSpaceAt(std::string_view text, std::size_t pos);
 

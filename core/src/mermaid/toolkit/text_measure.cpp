@@ -53,7 +53,7 @@ bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
 std::vector<std::string_view> splitLabelLines(std::string_view label) {
   auto lines = splitAtBreaks(label, /*anyCase=*/false, /*atLineFeeds=*/true);
-  for (auto& line : lines) line = jsTrim(line);
+  for (auto& line : lines) line = trimSpace(line);
   return lines;
 }
 

@@ -19,5 +19,6 @@ extern const CliCommand kHighlightCommand;  // highlight_command.cpp
 // convert_command.cpp: a document file from one kind (native or Markdown) to the other.
 inline constexpr std::string_view kConvertUsage = "convert <input> <output> [--to md|native]";
 int runConvert(std::span<const std::string_view> args);
+int runRender(std::span<const std::string_view> args);  // render_command.cpp
 
 }  // namespace vellit::cli

@@ -14,6 +14,7 @@ const std::vector<CliCommand> kCommands = {
     kEquationCommand,
     kHighlightCommand,
     {"convert", kConvertUsage, runConvert},
+    {"render", "render [--edge-style curve|ortho] [-o FILE] FILE|-", runRender},
 };
 
 namespace {

@@ -17,6 +17,7 @@
 #include "vellit/document_file.hpp"
 #include "vellit/json_text.hpp"
 #include "vellit/markdown.hpp"
+#include "vellit/mermaid.hpp"
 
 #define VELLIT_EXPORT(name) extern "C" __attribute__((export_name(#name)))
 
@@ -136,4 +137,16 @@ VELLIT_EXPORT(vellit_make_title_block) char* vellit_make_title_block(const char*
   std::string json;
   vellit::appendBlockJson(json, vellit::makeTitleBlock(argument(text, size)), 0, 0);
   return result(json);
+}
+
+// renderMermaid(source, {edgeStyle}). `edgeStyle` is "curve", "ortho" or empty for the
+// kind's own default. The result is "s" followed by the SVG, or "e" followed by the message.
+VELLIT_EXPORT(vellit_render_mermaid)
+char* vellit_render_mermaid(const char* source, std::uint32_t sourceSize, const char* edgeStyle, std::uint32_t styleSize) {
+  vellit::MermaidOptions options;
+  options.edgeStyle = vellit::edgeStyleNamed(argument(edgeStyle, styleSize));
+  const vellit::RenderResult rendered = vellit::renderMermaid(argument(source, sourceSize), options);
+  std::string tagged(rendered.ok() ? "s" : "e");
+  tagged += rendered.ok() ? rendered.svg : rendered.error;
+  return result(tagged);
 }

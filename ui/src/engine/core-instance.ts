@@ -27,7 +27,8 @@ export type TextCall =
   | 'vellit_serialize_document_file'
   | 'vellit_is_native_path'
   | 'vellit_is_markdown_path'
-  | 'vellit_make_title_block';
+  | 'vellit_make_title_block'
+  | 'vellit_render_mermaid';
 
 let _core: CoreExports | null = null;
 let _loading: Promise<void> | null = null;

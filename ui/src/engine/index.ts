@@ -16,3 +16,5 @@ export {
   parseDocumentFile,
   serializeDocumentFile,
 } from './formats-calls.js';
+export { renderMermaid } from './mermaid-calls.js';
+export type { MermaidEdgeStyle, MermaidOptions, MermaidResult } from './mermaid-calls.js';

@@ -1,0 +1,124 @@
+#include <optional>
+#include <unordered_set>
+
+#include "../toolkit/source_text.hpp"
+#include "edge_forms.hpp"
+#include "flowchart_model.hpp"
+#include "node_reference.hpp"
+
+namespace vellit::mermaid {
+
+namespace {
+
+constexpr std::pair<std::string_view, Direction> kDirections[] = {
+    {"TB", Direction::TB}, {"TD", Direction::TB}, {"BT", Direction::BT}, {"RL", Direction::RL}, {"LR", Direction::LR},
+};
+
+// Statements that style or link nodes, which the drawing ignores.
+constexpr std::string_view kIgnoredKeywords[] = {"direction", "click", "style", "classDef", "class", "linkStyle"};
+
+Direction headerDirection(std::string_view header) {
+  const std::size_t keyword = startsWithKeyword(header, "graph") ? 5 : 9;  // "flowchart"
+  const std::string_view token = header.substr(skipSpace(header, keyword)).substr(0, 2);
+  for (const auto& [name, direction] : kDirections)
+    if (equalsIgnoringCase(token, name)) return direction;
+  return Direction::TB;
+}
+
+class FlowchartParser {
+ public:
+  void statement(std::string_view text) {
+    if (startsWithIgnoringCase(text, "subgraph") && isSpaceAt(text, 8)) return openSubgraph(trimSpace(text.substr(8)));
+    if (equalsIgnoringCase(text, "end")) {
+      if (!open_.empty()) open_.pop_back();
+      return;
+    }
+    for (const auto keyword : kIgnoredKeywords)
+      if (startsWithKeyword(text, keyword)) return;
+    if (!edgeChain(text)) reference(text);
+  }
+
+  FlowchartModel finish(Direction direction) {
+    model_.direction = direction;
+    return std::move(model_);
+  }
+
+ private:
+  void openSubgraph(std::string_view rest) {
+    Subgraph subgraph;
+    const std::size_t bracket = rest.find_first_of("[({");
+    if (bracket != std::string_view::npos) {
+      subgraph.id = trimSpace(rest.substr(0, bracket));
+      const std::size_t labelStart = bracket + 1;
+      subgraph.label = stripQuotes(rest.substr(labelStart, rest.size() - 1 > labelStart ? rest.size() - 1 - labelStart : 0));
+    } else {
+      subgraph.id = subgraph.label = stripQuotes(rest);
+    }
+    open_.push_back(static_cast<int>(model_.subgraphs.size()));
+    model_.subgraphs.push_back(std::move(subgraph));
+    memberSets_.emplace_back();
+  }
+
+  // Registers a node reference; the node's index, or none when the text names no node.
+  std::optional<int> reference(std::string_view text) {
+    auto ref = parseNodeReference(text);
+    if (!ref) return std::nullopt;
+    bool created = false;
+    const int index = model_.nodes.intern(ref->id, &created);
+    if (created || ref->explicitForm) {
+      GraphNode& node = model_.nodes[index];
+      node.label = std::move(ref->label);
+      node.shape = ref->shape;
+    }
+    if (!open_.empty()) {
+      const auto innermost = static_cast<std::size_t>(open_.back());
+      if (memberSets_[innermost].insert(index).second) model_.subgraphs[innermost].members.push_back(index);
+    }
+    return index;
+  }
+
+  // "A --> B --> C": each edge's right text, when it is itself an edge, gives its left
+  // end to the edge before. False when the statement is no edge at all.
+  bool edgeChain(std::string_view text) {
+    const EdgeScanner scanner(text);
+    auto first = scanner.edgeAt(0);
+    if (!first) return false;
+    std::vector<EdgeParts> chain{*first};
+    while (static_cast<int>(chain.size()) < kMaxChainEdges) {
+      const std::string_view right = chain.back().right;
+      auto next = scanner.edgeAt(static_cast<std::size_t>(right.data() - text.data()));
+      if (!next) break;
+      chain.back().right = next->left;
+      chain.push_back(*next);
+    }
+    for (const auto& part : chain) {
+      const auto from = reference(part.left);
+      const auto to = reference(part.right);
+      if (from && to) model_.edges.push_back({*from, *to, std::string(part.label), part.directed, part.style});
+    }
+    return true;
+  }
+
+  FlowchartModel model_;
+  std::vector<int> open_;  // indices of the open subgraphs, innermost last
+  std::vector<std::unordered_set<int>> memberSets_;
+};
+
+}  // namespace
+
+FlowchartModel parseFlowchart(const std::vector<std::string_view>& statements) {
+  FlowchartParser parser;
+  for (std::size_t i = 1; i < statements.size(); ++i) {
+    const std::string_view line = statements[i];
+    for (std::size_t start = 0; start <= line.size();) {
+      std::size_t end = line.find(';', start);
+      if (end == std::string_view::npos) end = line.size();
+      const std::string_view piece = trimSpace(line.substr(start, end - start));
+      if (!piece.empty()) parser.statement(piece);
+      start = end + 1;
+    }
+  }
+  return parser.finish(headerDirection(statements.front()));
+}
+
+}  // namespace vellit::mermaid

@@ -1,0 +1,16 @@
+// The renderer of each diagram kind, one folder each. They receive the prepared source
+// (the header line is its first statement) and the render options.
+#pragma once
+
+#include "diagram_source.hpp"
+#include "vellit/mermaid.hpp"
+
+namespace vellit::mermaid {
+
+RenderResult renderFlowchart(const DiagramSource& source, const MermaidOptions& options);
+RenderResult renderSequenceDiagram(const DiagramSource& source, const MermaidOptions& options);
+RenderResult renderClassDiagram(const DiagramSource& source, const MermaidOptions& options);
+RenderResult renderStateDiagram(const DiagramSource& source, const MermaidOptions& options);
+RenderResult renderErDiagram(const DiagramSource& source, const MermaidOptions& options);
+
+}  // namespace vellit::mermaid

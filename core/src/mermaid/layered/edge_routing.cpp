@@ -1,0 +1,307 @@
+#include "edge_routing.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "../toolkit/svg_format.hpp"
+#include "../toolkit/text_measure.hpp"
+#include "layered_layout.hpp"
+
+namespace vellit::mermaid {
+
+namespace {
+
+constexpr double kLoopReach = 30;     // how far a self-loop bulges out of its node
+constexpr double kElbowRadius = 8;    // largest radius of an orthogonal turn
+constexpr int kLabelPasses = 10;
+// Label comparisons the separating pass may spend in all: plenty for every pass over
+// a thousand labels in one column, while a hostile diagram still renders at once.
+constexpr std::uint64_t kLabelPairBudget = 5'000'000;
+
+double sign(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
+
+Point rounded(Point p) { return {roundCoord(p.x), roundCoord(p.y)}; }
+
+Point mid(Point a, Point b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
+
+EdgeRoute selfLoop(const GraphNode& s, bool vertical) {
+  PathData d;
+  if (vertical) {
+    const double side = s.x + s.w;
+    const Point start{side, s.y + 0.32 * s.h};
+    const Point end{side + kArrowGap, s.y + 0.68 * s.h};
+    d.move(start).cubic({side + kLoopReach, start.y}, {side + kLoopReach, end.y}, end);
+    return {d.str(), {side + kLoopReach, (start.y + end.y) / 2}};
+  }
+  const double side = s.y + s.h;
+  const Point start{s.x + 0.32 * s.w, side};
+  const Point end{s.x + 0.68 * s.w, side + kArrowGap};
+  d.move(start).cubic({start.x, side + kLoopReach}, {end.x, side + kLoopReach}, end);
+  return {d.str(), {(start.x + end.x) / 2, side + kLoopReach}};
+}
+
+// Orthogonal path between facing sides: along the flow to a middle line, across on it,
+// and along the flow again, with rounded turns.
+std::string orthogonalStep(Point from, Point to, bool vertical) {
+  from = rounded(from);
+  to = rounded(to);
+  PathData d;
+  d.move(from);
+  // Work in (flow, across) coordinates and swap back for horizontal layouts.
+  const auto at = [vertical](double flow, double across) {
+    return vertical ? Point{across, flow} : Point{flow, across};
+  };
+  const double f1 = vertical ? from.y : from.x, a1 = vertical ? from.x : from.y;
+  const double f2 = vertical ? to.y : to.x, a2 = vertical ? to.x : to.y;
+  if (std::abs(a2 - a1) < 1) {
+    d.line(to);
+    return d.str();
+  }
+  const double m = roundCoord((f1 + f2) / 2);
+  const double r1 = std::min(kElbowRadius, std::abs(m - f1) / 2);
+  const double r2 = std::min(kElbowRadius, std::abs(f2 - m) / 2);
+  const double ra = std::min(kElbowRadius, std::abs(a2 - a1) / 2);
+  const double toM = sign(m - f1), across = sign(a2 - a1), fromM = sign(f2 - m);
+  d.line(at(m - toM * r1, a1))
+      .quad(at(m, a1), at(m, a1 + across * ra))
+      .line(at(m, a2 - across * ra))
+      .quad(at(m, a2), at(m + fromM * r2, a2))
+      .line(to);
+  return d.str();
+}
+
+// One cubic curve between facing sides. `approached` is the coordinate (along the flow)
+// of the target side the edge arrives at.
+std::string curvedStep(Point from, Point to, double approached, bool vertical) {
+  PathData d;
+  d.move(from);
+  if (vertical) {
+    const double k = (approached - from.y) * 0.5;
+    d.cubic({from.x, from.y + k}, {to.x, approached - k}, to);
+  } else {
+    const double k = (approached - from.x) * 0.5;
+    d.cubic({from.x + k, from.y}, {approached - k, to.y}, to);
+  }
+  return d.str();
+}
+
+EdgeRoute adjacentStep(const GraphNode& s, const GraphNode& t, bool vertical, EdgeStyle style) {
+  Point from, to;
+  double approached;
+  if (vertical) {
+    const bool down = t.y >= s.y;  // TB; BT layouts flow upwards
+    from = {s.x + s.w / 2, down ? s.y + s.h : s.y};
+    approached = down ? t.y : t.y + t.h;
+    to = {t.x + t.w / 2, approached + (down ? -kArrowGap : kArrowGap)};
+  } else {
+    const bool right = t.x >= s.x;  // LR; RL layouts flow leftwards
+    from = {right ? s.x + s.w : s.x, s.y + s.h / 2};
+    approached = right ? t.x : t.x + t.w;
+    to = {approached + (right ? -kArrowGap : kArrowGap), t.y + t.h / 2};
+  }
+  std::string d = style == EdgeStyle::Ortho ? orthogonalStep(from, to, vertical)
+                                            : curvedStep(from, to, approached, vertical);
+  return {std::move(d), mid(from, to)};
+}
+
+EdgeRoute detour(const GraphNode& s, const GraphNode& t, bool vertical, EdgeStyle style) {
+  PathData d;
+  if (vertical) {
+    const double lane = std::max(s.x + s.w, t.x + t.w) + kLoopOffset;
+    Point start{s.x + s.w, s.y + s.h / 2};
+    Point end{t.x + t.w + kArrowGap, t.y + t.h / 2};
+    const Point anchor{lane, (start.y + end.y) / 2};
+    if (style == EdgeStyle::Ortho) {
+      start = rounded(start);
+      end = rounded(end);
+      const double r = std::min(kElbowRadius, std::abs(end.y - start.y) / 2);
+      const double towards = end.y >= start.y ? 1 : -1;
+      d.move(start)
+          .line({lane - r, start.y})
+          .quad({lane, start.y}, {lane, start.y + towards * r})
+          .line({lane, end.y - towards * r})
+          .quad({lane, end.y}, {lane - r, end.y})
+          .line(end);
+    } else {
+      d.move(start).cubic({lane, start.y}, {lane, end.y}, end);
+    }
+    return {d.str(), anchor};
+  }
+  const double lane = std::max(s.y + s.h, t.y + t.h) + kLoopOffset;
+  Point start{s.x + s.w / 2, s.y + s.h};
+  Point end{t.x + t.w / 2, t.y + t.h + kArrowGap};
+  const Point anchor{(start.x + end.x) / 2, lane};
+  if (style == EdgeStyle::Ortho) {
+    start = rounded(start);
+    end = rounded(end);
+    const double r = std::min(kElbowRadius, std::abs(end.x - start.x) / 2);
+    const double towards = end.x >= start.x ? 1 : -1;
+    d.move(start)
+        .line({start.x, lane - r})
+        .quad({start.x, lane}, {start.x + towards * r, lane})
+        .line({end.x - towards * r, lane})
+        .quad({end.x, lane}, {end.x, lane - r})
+        .line(end);
+  } else {
+    d.move(start).cubic({start.x, lane}, {end.x, lane}, end);
+  }
+  return {d.str(), anchor};
+}
+
+}  // namespace
+
+EdgeRoute routeEdge(const GraphNode& source, const GraphNode& target, bool vertical, EdgeStyle style) {
+  if (&source == &target) return selfLoop(source, vertical);
+  if (target.rank == source.rank + 1) return adjacentStep(source, target, vertical, style);
+  return detour(source, target, vertical, style);
+}
+
+EdgeLabel makeEdgeLabel(std::string_view label, Point anchor) {
+  EdgeLabel placed;
+  placed.lines = edgeLabelLines(label);
+  placed.anchor = anchor;
+  placed.w = static_cast<double>(longestLine(placed.lines)) * kCharWidth + 8;
+  placed.h = static_cast<double>(placed.lines.size()) * kLineHeight + 8;
+  return placed;
+}
+
+void writeEdge(std::string& out, const EdgeRoute& route, const Attributes& extra, std::string_view label,
+               std::vector<EdgeLabel>* collector) {
+  Tag path(out, "path");
+  path.attr("class", "tm-mermaid__edge").attr("d", route.d).attr("fill", "none");
+  for (const auto& [name, value] : extra) path.attr(name, value);
+  path.close();
+  if (label.empty()) return;
+  if (collector != nullptr) {
+    collector->push_back(makeEdgeLabel(label, route.labelAnchor));
+  } else {
+    writeEdgeLabel(out, makeEdgeLabel(label, route.labelAnchor));
+  }
+}
+
+void writeEdgeLabel(std::string& out, const EdgeLabel& label) {
+  const Point a = label.anchor;
+  Tag(out, "rect")
+      .attr("class", "tm-mermaid__edge-label-bg")
+      .num("x", a.x - label.w / 2)
+      .num("y", a.y - label.h / 2)
+      .num("width", label.w)
+      .num("height", label.h)
+      .attr("rx", "3")
+      .close();
+  if (label.lines.size() == 1) {
+    Tag(out, "text")
+        .attr("class", "tm-mermaid__edge-label")
+        .num("x", a.x)
+        .num("y", a.y)
+        .attr("text-anchor", "middle")
+        .attr("dominant-baseline", "central")
+        .text(label.lines.front());
+    return;
+  }
+  const double first = a.y - static_cast<double>(label.lines.size() - 1) / 2 * kLineHeight + 4;
+  Tag(out, "text").attr("class", "tm-mermaid__edge-label").num("x", a.x).num("y", first).attr("text-anchor", "middle").open();
+  for (std::size_t i = 0; i < label.lines.size(); ++i)
+    Tag(out, "tspan").num("x", a.x).attr("dy", i == 0 ? "0px" : "18px").text(label.lines[i]);
+  end(out, "text");
+}
+
+namespace {
+
+// Moves two labels apart vertically when their rectangles overlap; true when they did.
+bool pushApart(EdgeLabel& a, EdgeLabel& b) {
+  const double overlapX =
+      std::min(a.anchor.x + a.w / 2, b.anchor.x + b.w / 2) - std::max(a.anchor.x - a.w / 2, b.anchor.x - b.w / 2);
+  if (!(overlapX > 0)) return false;
+  const double overlapY =
+      std::min(a.anchor.y + a.h / 2, b.anchor.y + b.h / 2) - std::max(a.anchor.y - a.h / 2, b.anchor.y - b.h / 2);
+  if (!(overlapY > 0)) return false;
+  const double half = (overlapY + 4) / 2;
+  const double direction = a.anchor.y <= b.anchor.y ? 1 : -1;  // a moves up when it is not below b
+  a.anchor.y -= direction * half;
+  b.anchor.y += direction * half;
+  return true;
+}
+
+// Labels grouped by vertical strips one label width wide (plus a little), each strip's
+// labels in collection order. Labels only ever move vertically, so a label can overlap
+// only labels of its own strip and the two beside it.
+class LabelStrips {
+ public:
+  explicit LabelStrips(const std::vector<EdgeLabel>& labels) {
+    double widest = 0;
+    for (const auto& label : labels) widest = std::max(widest, label.w);
+    width_ = widest + 1;
+    std::vector<std::pair<long long, std::size_t>> keyed;
+    keyed.reserve(labels.size());
+    for (std::size_t i = 0; i < labels.size(); ++i) keyed.emplace_back(stripOf(labels[i]), i);
+    std::sort(keyed.begin(), keyed.end());
+    for (const auto& [strip, index] : keyed) {
+      if (strips_.empty() || strips_.back() != strip) {
+        strips_.push_back(strip);
+        starts_.push_back(members_.size());
+      }
+      members_.push_back(index);
+    }
+    starts_.push_back(members_.size());
+  }
+
+  long long stripOf(const EdgeLabel& label) const {
+    const double strip = std::floor((label.anchor.x - label.w / 2) / width_);
+    return static_cast<long long>(std::clamp(strip, -1e15, 1e15));
+  }
+
+  // The labels after `index` in the strips `strip` − 1 … `strip` + 1, in collection order.
+  void laterNeighbours(long long strip, std::size_t index, std::vector<std::size_t>& out) const {
+    out.clear();
+    std::pair<const std::size_t*, const std::size_t*> ranges[3];
+    int used = 0;
+    for (long long s = strip - 1; s <= strip + 1; ++s) {
+      const auto at = std::lower_bound(strips_.begin(), strips_.end(), s);
+      if (at == strips_.end() || *at != s) continue;
+      const auto k = static_cast<std::size_t>(at - strips_.begin());
+      const std::size_t* first = members_.data() + starts_[k];
+      const std::size_t* last = members_.data() + starts_[k + 1];
+      ranges[used++] = {std::upper_bound(first, last, index), last};
+    }
+    while (true) {  // merge the (at most three) ranges in collection order
+      int pick = -1;
+      for (int r = 0; r < used; ++r)
+        if (ranges[r].first != ranges[r].second && (pick < 0 || *ranges[r].first < *ranges[pick].first)) pick = r;
+      if (pick < 0) return;
+      out.push_back(*ranges[pick].first++);
+    }
+  }
+
+ private:
+  double width_ = 1;
+  std::vector<long long> strips_;   // ascending
+  std::vector<std::size_t> starts_;  // members of strip k: members_[starts_[k] .. starts_[k + 1])
+  std::vector<std::size_t> members_;
+};
+
+}  // namespace
+
+void separateLabels(std::vector<EdgeLabel>& labels) {
+  if (labels.size() < 2) return;
+  // Only pairs that can overlap are compared, in the order of comparing every pair (each
+  // label with every later one, pass after pass), so the outcome is that of comparing all.
+  const LabelStrips strips(labels);
+  std::vector<long long> stripOf(labels.size());
+  for (std::size_t i = 0; i < labels.size(); ++i) stripOf[i] = strips.stripOf(labels[i]);
+  std::vector<std::size_t> partners;
+  std::uint64_t budget = kLabelPairBudget;
+  for (int pass = 0; pass < kLabelPasses; ++pass) {
+    bool moved = false;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+      strips.laterNeighbours(stripOf[i], i, partners);
+      if (partners.size() > budget) return;
+      budget -= partners.size();
+      for (const std::size_t j : partners) moved = pushApart(labels[i], labels[j]) || moved;
+    }
+    if (!moved) return;
+  }
+}
+
+}  // namespace vellit::mermaid

@@ -1,0 +1,16 @@
+#include "layered_layout.hpp"
+
+#include "layout_phases.hpp"
+
+namespace vellit::mermaid {
+
+LayoutSize layoutGraph(std::vector<GraphNode>& nodes, const std::vector<GraphEdge>& edges, Direction direction,
+                       double rankGap, const std::vector<Subgraph>* subgraphs) {
+  const std::vector<char> backEdges = findBackEdges(nodes.size(), edges);
+  std::vector<int> ranks = rankNodes(nodes.size(), edges, backEdges);
+  if (subgraphs != nullptr) alignSubgraphRanks(ranks, edges, *subgraphs);
+  for (std::size_t n = 0; n < nodes.size(); ++n) nodes[n].rank = ranks[n];
+  return positionNodes(nodes, orderRanks(ranks, edges), edges, direction, rankGap);
+}
+
+}  // namespace vellit::mermaid

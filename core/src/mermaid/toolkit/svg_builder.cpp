@@ -1,0 +1,139 @@
+#include "svg_builder.hpp"
+
+#include "svg_format.hpp"
+
+namespace vellit::mermaid {
+
+Tag::Tag(std::string& out, std::string_view name) : out_(out), name_(name) {
+  out_ += '<';
+  out_ += name;
+}
+
+Tag& Tag::attr(std::string_view name, std::string_view value) {
+  out_ += ' ';
+  out_ += name;
+  out_ += "=\"";
+  out_ += value;
+  out_ += '"';
+  return *this;
+}
+
+Tag& Tag::escaped(std::string_view name, std::string_view value) {
+  out_ += ' ';
+  out_ += name;
+  out_ += "=\"";
+  appendEscaped(out_, value);
+  out_ += '"';
+  return *this;
+}
+
+Tag& Tag::num(std::string_view name, double value) {
+  out_ += ' ';
+  out_ += name;
+  out_ += "=\"";
+  appendCoord(out_, value);
+  out_ += '"';
+  return *this;
+}
+
+void Tag::close() { out_ += "/>"; }
+
+void Tag::text(std::string_view text) {
+  out_ += '>';
+  appendEscaped(out_, text);
+  end(out_, name_);
+}
+
+void Tag::open() { out_ += '>'; }
+
+void end(std::string& out, std::string_view name) {
+  out += "</";
+  out += name;
+  out += '>';
+}
+
+void PathData::command(char letter) {
+  if (!text_.empty()) text_ += ' ';
+  text_ += letter;
+}
+
+void PathData::point(Point p) {
+  text_ += ' ';
+  appendCoord(text_, p.x);
+  text_ += ' ';
+  appendCoord(text_, p.y);
+}
+
+PathData& PathData::move(Point p) {
+  command('M');
+  point(p);
+  return *this;
+}
+
+PathData& PathData::line(Point p) {
+  command('L');
+  point(p);
+  return *this;
+}
+
+PathData& PathData::quad(Point control, Point end) {
+  command('Q');
+  point(control);
+  point(end);
+  return *this;
+}
+
+PathData& PathData::cubic(Point c1, Point c2, Point end) {
+  command('C');
+  point(c1);
+  text_ += ',';
+  point(c2);
+  text_ += ',';
+  point(end);
+  return *this;
+}
+
+PathData& PathData::arc(double rx, double ry, Point end) {
+  command('A');
+  text_ += ' ';
+  appendCoord(text_, rx);
+  text_ += ' ';
+  appendCoord(text_, ry);
+  text_ += " 0 0 0";
+  point(end);
+  return *this;
+}
+
+PathData& PathData::close() {
+  command('Z');
+  return *this;
+}
+
+std::string polygonPoints(std::initializer_list<Point> points) {
+  std::string text;
+  for (const Point& p : points) {
+    if (!text.empty()) text += ' ';
+    appendCoord(text, p.x);
+    text += ',';
+    appendCoord(text, p.y);
+  }
+  return text;
+}
+
+void openEnvelope(std::string& out, double width, double height) {
+  const std::string w = formatCoord(width);
+  const std::string h = formatCoord(height);
+  out += "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"tm-mermaid__svg\" role=\"img\" viewBox=\"0 0 ";
+  out += w;
+  out += ' ';
+  out += h;
+  out += "\" width=\"";
+  out += w;
+  out += "\" height=\"";
+  out += h;
+  out += "\">";
+}
+
+void closeEnvelope(std::string& out) { out += "</svg>"; }
+
+}  // namespace vellit::mermaid

@@ -1,0 +1,187 @@
+// The flowchart language: header direction, statements, node references, edge forms,
+// chains and subgraphs.
+#include <gtest/gtest.h>
+
+#include "../src/mermaid/diagram_source.hpp"
+#include "../src/mermaid/flowchart/flowchart_model.hpp"
+
+namespace vellit::mermaid {
+namespace {
+
+FlowchartModel parse(std::string_view source) {
+  const DiagramSource prepared(source);
+  return parseFlowchart(prepared.statements());
+}
+
+struct EdgeView {
+  std::string from, to, label;
+  bool directed;
+  LineStyle style;
+  bool operator==(const EdgeView&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const EdgeView& e) {
+  return os << e.from << "->" << e.to << " [" << e.label << "] directed=" << e.directed
+            << " style=" << static_cast<int>(e.style);
+}
+
+std::vector<EdgeView> edgesOf(FlowchartModel& model) {
+  std::vector<EdgeView> views;
+  for (const auto& e : model.edges)
+    views.push_back({model.nodes[e.from].id, model.nodes[e.to].id, e.label, e.directed, e.style});
+  return views;
+}
+
+std::vector<std::string> idsOf(const FlowchartModel& model) {
+  std::vector<std::string> ids;
+  for (const auto& n : model.nodes.nodes()) ids.push_back(n.id);
+  return ids;
+}
+
+using Ids = std::vector<std::string>;
+constexpr auto Solid = LineStyle::Solid;
+constexpr auto Dotted = LineStyle::Dotted;
+constexpr auto Thick = LineStyle::Thick;
+
+TEST(MermaidFlowchartParse, ReadsTheDirectionFromTheHeaderOnly) {
+  const std::pair<std::string_view, Direction> cases[] = {
+      {"graph\nA", Direction::TB},     {"graph TD\nA", Direction::TB},    {"graph tb\nA", Direction::TB},
+      {"flowchart BT\nA", Direction::BT}, {"graph RL;\nA", Direction::RL}, {"flowchart   lr\nA", Direction::LR},
+      {"graph XY\nA", Direction::TB},
+  };
+  for (const auto& [source, direction] : cases) EXPECT_EQ(parse(source).direction, direction) << source;
+  EXPECT_TRUE(parse("graph TD; A --> B").nodes.empty());
+}
+
+TEST(MermaidFlowchartParse, ReadsEveryEdgeForm) {
+  struct Case {
+    std::string_view statement;
+    std::vector<EdgeView> edges;
+  };
+  const Case cases[] = {
+      {"A-->B", {{"A", "B", "", true, Solid}}},
+      {"A --> B", {{"A", "B", "", true, Solid}}},
+      {"A-- text -->B", {{"A", "B", "text", true, Solid}}},
+      {"A -- text --> B", {{"A", "B", "text", true, Solid}}},
+      {"A -- two words --- B", {{"A", "B", "two words", false, Solid}}},
+      {"A -->|'q'| B", {{"A", "B", "q", true, Solid}}},
+      {"A ---|\"u v\"| B", {{"A", "B", "u v", false, Solid}}},
+      {"A-.->|d|B", {{"A", "B", "d", true, Dotted}}},
+      {"A --- B", {{"A", "B", "", false, Solid}}},
+      {"A -.-> B", {{"A", "B", "", true, Dotted}}},
+      {"A -.- B", {{"A", "B", "", false, Dotted}}},
+      {"A ==> B", {{"A", "B", "", true, Thick}}},
+      {"A === B", {{"A", "B", "", false, Thick}}},
+      {"A --x B", {{"A", "B", "", true, Solid}}},
+      {"A --o B", {{"A", "B", "", true, Solid}}},
+      {"A == big ==> B", {{"A", "B", "big", true, Thick}}},
+      {"A == big === B", {{"A", "B", "big", false, Thick}}},
+      {"A -. maybe .-> B", {{"A", "B", "maybe", true, Dotted}}},
+      {"A -. maybe .- B", {{"A", "B", "maybe", false, Dotted}}},
+      {"A --> B --> C", {{"A", "B", "", true, Solid}, {"B", "C", "", true, Solid}}},
+      {"A -->|x| B -- y --> C", {{"A", "B", "x", true, Solid}, {"B", "C", "y", true, Solid}}},
+      {"A --> B & C", {{"A", "B", "", true, Solid}}},
+      {"A[Start] --> B{Ok?}", {{"A", "B", "", true, Solid}}},
+      {"-->B", {}},  // an edge needs text before its operator
+  };
+  for (const auto& c : cases) {
+    auto model = parse("graph TD\n" + std::string(c.statement));
+    EXPECT_EQ(edgesOf(model), c.edges) << c.statement;
+  }
+}
+
+TEST(MermaidFlowchartParse, AnEdgeWithoutANodeOnOneSideIsDropped) {
+  auto model = parse("graph TD\nA --> [x]");
+  EXPECT_TRUE(model.edges.empty());
+  EXPECT_EQ(idsOf(model), (Ids{"A"}));
+}
+
+TEST(MermaidFlowchartParse, ChainsStopAtTwoHundredEdges) {
+  std::string chain = "n0";
+  for (int i = 1; i <= 250; ++i) chain += " --> n" + std::to_string(i);
+  auto model = parse("graph TD\n" + chain);
+  ASSERT_EQ(model.edges.size(), 200u);
+  EXPECT_EQ(model.nodes[model.edges.back().to].id, "n200");
+}
+
+TEST(MermaidFlowchartParse, ReadsLabelsAndShapesOfEveryBracketForm) {
+  const std::tuple<std::string_view, std::string_view, Shape> cases[] = {
+      {"A((c))", "c", Shape::Circle},       {"A([s])", "s", Shape::Stadium},
+      {"A{{h}}", "h", Shape::Hexagon},      {"A[[r]]", "r", Shape::Subroutine},
+      {"A[(d)]", "d", Shape::Cylinder},     {"A[/p/]", "p", Shape::Parallelogram},
+      {"A[\"q\"]", "q", Shape::Rect},       {"A( r )", "r", Shape::Round},
+      {"A{d}", "d", Shape::Diamond},        {"A>f]", "f", Shape::Rect},
+      {"A", "A", Shape::Rect},              {"A [x", "A", Shape::Rect},
+      {"a.b-c_1", "a.b-c_1", Shape::Rect},
+  };
+  for (const auto& [statement, label, shape] : cases) {
+    auto model = parse("graph TD\n" + std::string(statement));
+    ASSERT_EQ(model.nodes.nodes().size(), 1u) << statement;
+    EXPECT_EQ(model.nodes[0].label, label) << statement;
+    EXPECT_EQ(model.nodes[0].shape, shape) << statement;
+  }
+}
+
+TEST(MermaidFlowchartParse, ReadsTheAttributeForm) {
+  const std::tuple<std::string_view, std::string_view, Shape> cases[] = {
+      {"A@{ shape: db, label: 'x, y' }", "x, y", Shape::Cylinder},
+      {"A@{ shape: round }", "A", Shape::Rect},  // "round" is not a shape name
+      {"A@{ Shape: \"HEX\", title: T }", "T", Shape::Hexagon},
+      {"A@{ label: L, title: T, shape: dbl-circ }", "L", Shape::DoubleCircle},
+      {"A @{ shape: lean-l }", "A", Shape::Parallelogram},
+      {"A@{ shape: notch-rect, nonsense, : x }", "A", Shape::PaperTape},
+  };
+  for (const auto& [statement, label, shape] : cases) {
+    auto model = parse("graph TD\n" + std::string(statement));
+    ASSERT_EQ(model.nodes.nodes().size(), 1u) << statement;
+    EXPECT_EQ(model.nodes[0].label, label) << statement;
+    EXPECT_EQ(model.nodes[0].shape, shape) << statement;
+  }
+}
+
+TEST(MermaidFlowchartParse, OnlyExplicitReferencesChangeAKnownNode) {
+  auto model = parse("graph TD\nA[One] --> B\nA --> C");
+  EXPECT_EQ(model.nodes[0].label, "One");
+  model = parse("graph TD\nA[One] --> B\nA((Two))");
+  EXPECT_EQ(model.nodes[0].label, "Two");
+  EXPECT_EQ(model.nodes[0].shape, Shape::Circle);
+  EXPECT_EQ(idsOf(model), (Ids{"A", "B"}));
+}
+
+TEST(MermaidFlowchartParse, SplitsStatementsAtSemicolonsEvenInsideLabels) {
+  auto model = parse("graph TD\nA[a;b] --> C; D");
+  EXPECT_EQ(idsOf(model), (Ids{"A", "b", "C", "D"}));  // "b] --> C" is an edge of its own
+  EXPECT_EQ(model.nodes[0].label, "A");
+}
+
+TEST(MermaidFlowchartParse, IgnoresStylingStatements) {
+  auto model = parse(
+      "graph TD\nA\nstyle A fill:#f00\nclassDef hot fill:red\nclass A hot\nclick A call()\nlinkStyle 0 stroke:red\n"
+      "direction LR\nend\nclassy");
+  EXPECT_EQ(idsOf(model), (Ids{"A", "classy"}));
+}
+
+TEST(MermaidFlowchartParse, CollectsSubgraphMembers) {
+  auto model = parse(
+      "graph TD\nX\nsubgraph s1 [My group]\nA --> B\nX\nsubgraph inner\nC\nend\nB\nend\nsubgraph \"Quoted\"\nend\n"
+      "subgraph t(\"T\")\nD\nEND");
+  ASSERT_EQ(model.subgraphs.size(), 4u);
+  const auto members = [&](std::size_t i) {
+    Ids ids;
+    for (const int m : model.subgraphs[i].members) ids.push_back(model.nodes[m].id);
+    return ids;
+  };
+  EXPECT_EQ(model.subgraphs[0].id, "s1");
+  EXPECT_EQ(model.subgraphs[0].label, "My group");
+  EXPECT_EQ(members(0), (Ids{"A", "B", "X"}));  // X joins though first mentioned outside; C does not
+  EXPECT_EQ(model.subgraphs[1].label, "inner");
+  EXPECT_EQ(members(1), (Ids{"C"}));
+  EXPECT_EQ(model.subgraphs[2].id, "Quoted");
+  EXPECT_TRUE(members(2).empty());
+  EXPECT_EQ(model.subgraphs[3].id, "t");
+  EXPECT_EQ(model.subgraphs[3].label, "T");
+  EXPECT_EQ(members(3), (Ids{"D"}));
+}
+
+}  // namespace
+}  // namespace vellit::mermaid

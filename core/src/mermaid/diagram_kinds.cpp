@@ -12,6 +12,7 @@ namespace {
 // In the order the headers are tested.
 constexpr DiagramKind kDiagramKinds[] = {
     {"flowchart", {"graph", "flowchart"}, renderFlowchart},
+    {"pie", {"pie", {}}, renderPieChart},
     {"sequence", {"sequenceDiagram", {}}, renderSequenceDiagram},
     {"class", {"classDiagram", {}}, renderClassDiagram},
     {"state", {"stateDiagram", "stateDiagram-v2"}, renderStateDiagram},

@@ -12,5 +12,6 @@ RenderResult renderSequenceDiagram(const DiagramSource& source, const MermaidOpt
 RenderResult renderClassDiagram(const DiagramSource& source, const MermaidOptions& options);
 RenderResult renderStateDiagram(const DiagramSource& source, const MermaidOptions& options);
 RenderResult renderErDiagram(const DiagramSource& source, const MermaidOptions& options);
+RenderResult renderPieChart(const DiagramSource& source, const MermaidOptions& options);
 
 }  // namespace vellit::mermaid

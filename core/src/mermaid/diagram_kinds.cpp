@@ -17,6 +17,7 @@ constexpr DiagramKind kDiagramKinds[] = {
     {"class", {"classDiagram", {}}, renderClassDiagram},
     {"state", {"stateDiagram", "stateDiagram-v2"}, renderStateDiagram},
     {"ER", {"erDiagram", {}}, renderErDiagram},
+    {"gantt", {"gantt", {}}, renderGanttChart},
 };
 
 // Kinds recognised by their header (a plain, case-sensitive prefix) but not drawn.

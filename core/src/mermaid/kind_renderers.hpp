@@ -13,5 +13,6 @@ RenderResult renderClassDiagram(const DiagramSource& source, const MermaidOption
 RenderResult renderStateDiagram(const DiagramSource& source, const MermaidOptions& options);
 RenderResult renderErDiagram(const DiagramSource& source, const MermaidOptions& options);
 RenderResult renderPieChart(const DiagramSource& source, const MermaidOptions& options);
+RenderResult renderGanttChart(const DiagramSource& source, const MermaidOptions& options);
 
 }  // namespace vellit::mermaid

@@ -18,6 +18,7 @@ constexpr DiagramKind kDiagramKinds[] = {
     {"state", {"stateDiagram", "stateDiagram-v2"}, renderStateDiagram},
     {"ER", {"erDiagram", {}}, renderErDiagram},
     {"gantt", {"gantt", {}}, renderGanttChart},
+    {"quadrant", {"quadrantChart", {}}, renderQuadrantChart},
 };
 
 // Kinds recognised by their header (a plain, case-sensitive prefix) but not drawn.

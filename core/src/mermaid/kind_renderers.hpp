@@ -14,5 +14,6 @@ RenderResult renderStateDiagram(const DiagramSource& source, const MermaidOption
 RenderResult renderErDiagram(const DiagramSource& source, const MermaidOptions& options);
 RenderResult renderPieChart(const DiagramSource& source, const MermaidOptions& options);
 RenderResult renderGanttChart(const DiagramSource& source, const MermaidOptions& options);
+RenderResult renderQuadrantChart(const DiagramSource& source, const MermaidOptions& options);
 
 }  // namespace vellit::mermaid

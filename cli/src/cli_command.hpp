@@ -13,5 +13,6 @@ struct CliCommand {
 };
 
 // The subcommands, one file each.
+int runRender(std::span<const std::string_view> args);  // render_command.cpp
 
 }  // namespace vellit::cli

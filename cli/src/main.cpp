@@ -11,6 +11,7 @@ namespace vellit::cli {
 // Each subcommand lives in its own file (declared in cli_command.hpp); this table lists
 // them for dispatch and help.
 const std::vector<CliCommand> kCommands = {
+    {"render", "render [--edge-style curve|ortho] [-o FILE] FILE|-", runRender},
 };
 
 namespace {

@@ -10,6 +10,7 @@ using RankLists = std::vector<std::vector<int>>;
 
 struct Keyed {
   double key;
+  int index;  // position before sorting: equal keys keep their order
   int node;
 };
 
@@ -31,9 +32,10 @@ void sortRank(std::vector<int>& list, int rank, bool down, const std::vector<int
       sum += position[other];
       ++count;
     }
-    scratch.push_back({count > 0 ? sum / count : static_cast<double>(i), list[i]});
+    scratch.push_back({count > 0 ? sum / count : static_cast<double>(i), static_cast<int>(i), list[i]});
   }
-  std::stable_sort(scratch.begin(), scratch.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
+  std::sort(scratch.begin(), scratch.end(),
+            [](const Keyed& a, const Keyed& b) { return a.key < b.key || (a.key == b.key && a.index < b.index); });
   for (std::size_t i = 0; i < scratch.size(); ++i) {
     list[i] = scratch[i].node;
     position[static_cast<std::size_t>(scratch[i].node)] = static_cast<int>(i);

@@ -1,0 +1,55 @@
+// vellit render: a Mermaid diagram source to its SVG.
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "cli_command.hpp"
+#include "cli_io.hpp"
+#include "vellit/mermaid.hpp"
+
+namespace vellit::cli {
+
+namespace {
+
+constexpr std::string_view kRenderUsage = "usage: vellit render [--edge-style curve|ortho] [-o FILE] FILE|-";
+
+int usageError(const std::string& message) {
+  fail(message);
+  std::fputs((std::string(kRenderUsage) + "\n").c_str(), stderr);
+  return 2;
+}
+
+}  // namespace
+
+int runRender(std::span<const std::string_view> args) {
+  std::optional<std::string> input;
+  std::string output = "-";
+  MermaidOptions options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string_view arg = args[i];
+    if (arg == "--edge-style" || arg == "-o" || arg == "--output") {
+      if (i + 1 >= args.size()) return usageError(std::string(arg) + " needs a value");
+      const std::string_view value = args[++i];
+      if (arg != "--edge-style") {
+        output = value;
+        continue;
+      }
+      options.edgeStyle = edgeStyleNamed(value);
+      if (!options.edgeStyle) return usageError("unknown edge style \"" + std::string(value) + "\" (curve or ortho)");
+    } else if (arg == "-" || !arg.starts_with("-")) {
+      if (input) return usageError("only one source can be rendered at a time");
+      input = arg;
+    } else {
+      return usageError("unknown option " + std::string(arg));
+    }
+  }
+  if (!input) return usageError("no source named (use - for standard input)");
+  const ReadResult source = readText(*input);
+  if (!source.text) return fail(source.error);
+  const RenderResult result = renderMermaid(*source.text, options);
+  if (!result.ok()) return fail(result.error);
+  if (const std::string error = writeText(output, result.svg); !error.empty()) return fail(error);
+  return 0;
+}
+
+}  // namespace vellit::cli

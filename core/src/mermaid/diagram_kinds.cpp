@@ -16,6 +16,7 @@ constexpr DiagramKind kDiagramKinds[] = {
     {"sequence", {"sequenceDiagram", {}}, renderSequenceDiagram},
     {"class", {"classDiagram", {}}, renderClassDiagram},
     {"state", {"stateDiagram", "stateDiagram-v2"}, renderStateDiagram},
+    {"timeline", {"timeline", {}}, renderTimeline},
     {"ER", {"erDiagram", {}}, renderErDiagram},
     {"gantt", {"gantt", {}}, renderGanttChart},
     {"quadrant", {"quadrantChart", {}}, renderQuadrantChart},

@@ -15,5 +15,6 @@ RenderResult renderErDiagram(const DiagramSource& source, const MermaidOptions& 
 RenderResult renderPieChart(const DiagramSource& source, const MermaidOptions& options);
 RenderResult renderGanttChart(const DiagramSource& source, const MermaidOptions& options);
 RenderResult renderQuadrantChart(const DiagramSource& source, const MermaidOptions& options);
+RenderResult renderTimeline(const DiagramSource& source, const MermaidOptions& options);
 
 }  // namespace vellit::mermaid

@@ -18,6 +18,7 @@ constexpr DiagramKind kDiagramKinds[] = {
     {"state", {"stateDiagram", "stateDiagram-v2"}, renderStateDiagram},
     {"timeline", {"timeline", {}}, renderTimeline},
     {"ER", {"erDiagram", {}}, renderErDiagram},
+    {"gitGraph", {"gitGraph", {}}, renderGitGraph},
     {"gantt", {"gantt", {}}, renderGanttChart},
     {"quadrant", {"quadrantChart", {}}, renderQuadrantChart},
 };

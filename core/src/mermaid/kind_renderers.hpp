@@ -16,5 +16,6 @@ RenderResult renderPieChart(const DiagramSource& source, const MermaidOptions& o
 RenderResult renderGanttChart(const DiagramSource& source, const MermaidOptions& options);
 RenderResult renderQuadrantChart(const DiagramSource& source, const MermaidOptions& options);
 RenderResult renderTimeline(const DiagramSource& source, const MermaidOptions& options);
+RenderResult renderGitGraph(const DiagramSource& source, const MermaidOptions& options);
 
 }  // namespace vellit::mermaid

@@ -21,6 +21,7 @@ constexpr DiagramKind kDiagramKinds[] = {
     {"gitGraph", {"gitGraph", {}}, renderGitGraph},
     {"gantt", {"gantt", {}}, renderGanttChart},
     {"quadrant", {"quadrantChart", {}}, renderQuadrantChart},
+    {"venn", {"venn", {}}, renderVennDiagram},
 };
 
 // Kinds recognised by their header (a plain, case-sensitive prefix) but not drawn.

@@ -17,5 +17,6 @@ RenderResult renderGanttChart(const DiagramSource& source, const MermaidOptions&
 RenderResult renderQuadrantChart(const DiagramSource& source, const MermaidOptions& options);
 RenderResult renderTimeline(const DiagramSource& source, const MermaidOptions& options);
 RenderResult renderGitGraph(const DiagramSource& source, const MermaidOptions& options);
+RenderResult renderVennDiagram(const DiagramSource& source, const MermaidOptions& options);
 
 }  // namespace vellit::mermaid

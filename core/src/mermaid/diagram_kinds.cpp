@@ -22,6 +22,7 @@ constexpr DiagramKind kDiagramKinds[] = {
     {"gantt", {"gantt", {}}, renderGanttChart},
     {"quadrant", {"quadrantChart", {}}, renderQuadrantChart},
     {"venn", {"venn", {}}, renderVennDiagram},
+    {"treeview", {"treeview", {}}, renderTreeview},
 };
 
 // Kinds recognised by their header (a plain, case-sensitive prefix) but not drawn.

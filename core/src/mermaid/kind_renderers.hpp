@@ -18,5 +18,6 @@ RenderResult renderQuadrantChart(const DiagramSource& source, const MermaidOptio
 RenderResult renderTimeline(const DiagramSource& source, const MermaidOptions& options);
 RenderResult renderGitGraph(const DiagramSource& source, const MermaidOptions& options);
 RenderResult renderVennDiagram(const DiagramSource& source, const MermaidOptions& options);
+RenderResult renderTreeview(const DiagramSource& source, const MermaidOptions& options);
 
 }  // namespace vellit::mermaid

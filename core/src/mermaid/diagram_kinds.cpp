@@ -23,6 +23,7 @@ constexpr DiagramKind kDiagramKinds[] = {
     {"quadrant", {"quadrantChart", {}}, renderQuadrantChart},
     {"venn", {"venn", {}}, renderVennDiagram},
     {"treeview", {"treeview", {}}, renderTreeview},
+    {"swimlane", {"swimlane", {}}, renderSwimlane},
 };
 
 // Kinds recognised by their header (a plain, case-sensitive prefix) but not drawn.

@@ -19,5 +19,6 @@ RenderResult renderTimeline(const DiagramSource& source, const MermaidOptions& o
 RenderResult renderGitGraph(const DiagramSource& source, const MermaidOptions& options);
 RenderResult renderVennDiagram(const DiagramSource& source, const MermaidOptions& options);
 RenderResult renderTreeview(const DiagramSource& source, const MermaidOptions& options);
+RenderResult renderSwimlane(const DiagramSource& source, const MermaidOptions& options);
 
 }  // namespace vellit::mermaid

@@ -16,6 +16,7 @@ constexpr DiagramKind kDiagramKinds[] = {
     {"sequence", {"sequenceDiagram", {}}, renderSequenceDiagram},
     {"class", {"classDiagram", {}}, renderClassDiagram},
     {"state", {"stateDiagram", "stateDiagram-v2"}, renderStateDiagram},
+    {"kanban", {"kanban", {}}, renderKanbanBoard},
     {"timeline", {"timeline", {}}, renderTimeline},
     {"ER", {"erDiagram", {}}, renderErDiagram},
     {"gitGraph", {"gitGraph", {}}, renderGitGraph},

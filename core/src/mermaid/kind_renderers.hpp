@@ -20,5 +20,6 @@ RenderResult renderGitGraph(const DiagramSource& source, const MermaidOptions& o
 RenderResult renderVennDiagram(const DiagramSource& source, const MermaidOptions& options);
 RenderResult renderTreeview(const DiagramSource& source, const MermaidOptions& options);
 RenderResult renderSwimlane(const DiagramSource& source, const MermaidOptions& options);
+RenderResult renderKanbanBoard(const DiagramSource& source, const MermaidOptions& options);
 
 }  // namespace vellit::mermaid

@@ -17,6 +17,7 @@ constexpr DiagramKind kDiagramKinds[] = {
     {"class", {"classDiagram", {}}, renderClassDiagram},
     {"state", {"stateDiagram", "stateDiagram-v2"}, renderStateDiagram},
     {"kanban", {"kanban", {}}, renderKanbanBoard},
+    {"mindmap", {"mindmap", {}}, renderMindmap},
     {"timeline", {"timeline", {}}, renderTimeline},
     {"ER", {"erDiagram", {}}, renderErDiagram},
     {"gitGraph", {"gitGraph", {}}, renderGitGraph},

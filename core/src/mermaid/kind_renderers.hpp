@@ -21,5 +21,6 @@ RenderResult renderVennDiagram(const DiagramSource& source, const MermaidOptions
 RenderResult renderTreeview(const DiagramSource& source, const MermaidOptions& options);
 RenderResult renderSwimlane(const DiagramSource& source, const MermaidOptions& options);
 RenderResult renderKanbanBoard(const DiagramSource& source, const MermaidOptions& options);
+RenderResult renderMindmap(const DiagramSource& source, const MermaidOptions& options);
 
 }  // namespace vellit::mermaid

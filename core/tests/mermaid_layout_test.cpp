@@ -2,6 +2,9 @@
 // crossing reduction, coordinates and the detour margin.
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "../src/mermaid/layered/edge_routing.hpp"
 #include "../src/mermaid/layered/layered_layout.hpp"
 #include "../src/mermaid/layered/layout_phases.hpp"
 
@@ -108,6 +111,53 @@ TEST(MermaidLayout, BottomToTopAndRightToLeftMirrorTheLayout) {
   EXPECT_GT(up[0].y, up[1].y);
   EXPECT_DOUBLE_EQ(left[0].x, leftSize.w - right[0].x - 64);
   EXPECT_GT(left[0].x, left[1].x);
+}
+
+// Every pair in collection order, pass after pass: what separateLabels must amount to.
+void separateEveryPair(std::vector<EdgeLabel>& labels) {
+  for (int pass = 0; pass < 10; ++pass) {
+    bool moved = false;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+      for (std::size_t j = i + 1; j < labels.size(); ++j) {
+        EdgeLabel& a = labels[i];
+        EdgeLabel& b = labels[j];
+        const double ox = std::min(a.anchor.x + a.w / 2, b.anchor.x + b.w / 2) - std::max(a.anchor.x - a.w / 2, b.anchor.x - b.w / 2);
+        const double oy = std::min(a.anchor.y + a.h / 2, b.anchor.y + b.h / 2) - std::max(a.anchor.y - a.h / 2, b.anchor.y - b.h / 2);
+        if (ox <= 0 || oy <= 0) continue;
+        const double half = (oy + 4) / 2;
+        if (a.anchor.y <= b.anchor.y) {
+          a.anchor.y -= half;
+          b.anchor.y += half;
+        } else {
+          a.anchor.y += half;
+          b.anchor.y -= half;
+        }
+        moved = true;
+      }
+    }
+    if (!moved) return;
+  }
+}
+
+TEST(MermaidLayout, LabelSeparationMatchesComparingEveryPair) {
+  std::mt19937 random(11);
+  for (int round = 0; round < 200; ++round) {
+    std::uniform_real_distribution<double> x(0, 50.0 + round * 20), y(0, 400);
+    std::uniform_int_distribution<int> length(1, 20);
+    std::vector<EdgeLabel> labels;
+    for (int i = 0; i < 1 + round % 60; ++i) {
+      EdgeLabel label;
+      label.anchor = {std::round(x(random)), std::round(y(random)) / 2};
+      label.w = length(random) * 7 + 8;
+      label.h = (1 + round % 3) * 18 + 8;
+      labels.push_back(label);
+    }
+    auto expected = labels;
+    separateEveryPair(expected);
+    separateLabels(labels);
+    for (std::size_t i = 0; i < labels.size(); ++i)
+      ASSERT_EQ(labels[i].anchor.y, expected[i].anchor.y) << "round " << round << ", label " << i;
+  }
 }
 
 TEST(MermaidLayout, StaysLinearOnLongChainsAndWideRanks) {

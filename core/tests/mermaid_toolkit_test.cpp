@@ -1,7 +1,9 @@
 // Number formatting, escaping, text measurement and the envelope shared by every kind.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <random>
 
 #include "../src/mermaid/toolkit/marker_counter.hpp"
 #include "../src/mermaid/toolkit/palette.hpp"
@@ -21,6 +23,19 @@ TEST(MermaidFormatCoord, RoundsHalvesUpAndPrintsTheShortestForm) {
       {1e9 + 0.125, "1000000000.13"},    {123456.789, "123456.79"}, {-7.999, "-8"},
   };
   for (const auto& [value, text] : cases) EXPECT_EQ(formatCoord(value), text) << value;
+}
+
+TEST(MermaidFormatCoord, AgreesWithTheShortestRoundTripOfEveryValue) {
+  std::mt19937_64 random(7);
+  std::uniform_real_distribution<double> magnitude(-8, 14);
+  for (int i = 0; i < 100'000; ++i) {
+    const double value = std::pow(10.0, magnitude(random)) * (random() % 2 ? 1 : -1);
+    const double rounded = std::floor(value * 100 + 0.5) / 100;
+    char buffer[400];
+    std::string expected(buffer, std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::fixed).ptr);
+    if (rounded == 0) expected = "0";
+    ASSERT_EQ(formatCoord(value), expected) << value;
+  }
 }
 
 TEST(MermaidFormatCoord, WholeSizesRoundHalfUpAndAreAtLeastOne) {

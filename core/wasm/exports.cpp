@@ -50,3 +50,17 @@ VELLIT_EXPORT(vellit_document_title) char* vellit_document_title(const char* blo
 VELLIT_EXPORT(vellit_new_document) char* vellit_new_document() {
   return result(dumpJson(vellit::documentToJson(vellit::newDocument())));
 }
+
+#include "vellit/mermaid.hpp"
+
+// renderMermaid(source, {edgeStyle}). `edgeStyle` is "curve", "ortho" or empty for the
+// kind's own default. The result is "s" followed by the SVG, or "e" followed by the message.
+VELLIT_EXPORT(vellit_render_mermaid)
+char* vellit_render_mermaid(const char* source, std::uint32_t sourceSize, const char* edgeStyle, std::uint32_t styleSize) {
+  vellit::MermaidOptions options;
+  options.edgeStyle = vellit::edgeStyleNamed(argument(edgeStyle, styleSize));
+  const vellit::RenderResult rendered = vellit::renderMermaid(argument(source, sourceSize), options);
+  std::string tagged(rendered.ok() ? "s" : "e");
+  tagged += rendered.ok() ? rendered.svg : rendered.error;
+  return result(tagged);
+}

@@ -14,7 +14,8 @@ interface CoreExports {
 export type TextCall =
   | 'vellit_block_plain_text'
   | 'vellit_document_title'
-  | 'vellit_new_document';
+  | 'vellit_new_document'
+  | 'vellit_render_mermaid';
 
 let _core: CoreExports | null = null;
 let _loading: Promise<void> | null = null;

@@ -3,3 +3,5 @@
 export { initEngine, initEngineFromBytes } from './load.js';
 export { engineMemorySize } from './core-instance.js';
 export { blockPlainText, documentTitle, newDocument } from './document-calls.js';
+export { renderMermaid } from './mermaid-calls.js';
+export type { MermaidEdgeStyle, MermaidOptions, MermaidResult } from './mermaid-calls.js';

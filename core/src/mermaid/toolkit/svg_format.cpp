@@ -8,14 +8,32 @@ namespace vellit::mermaid {
 double roundCoord(double v) { return std::floor(v * 100 + 0.5) / 100; }
 
 void appendCoord(std::string& out, double v) {
-  const double rounded = roundCoord(v);
-  // Zero (either sign) and values no layout produces print as 0 rather than "-0" or "nan".
-  if (rounded == 0 || !std::isfinite(rounded)) {
+  const double cents = std::floor(v * 100 + 0.5);
+  // Zero of either sign prints as "0"; values no layout produces print as "0", not "nan".
+  if (cents == 0 || !std::isfinite(cents)) {
     out += '0';
     return;
   }
+  if (std::abs(cents) < 1e15) {
+    // cents / 100 is the double nearest to that two-decimal number, and at this magnitude
+    // no shorter decimal reads back as the same double: the decimal itself is the
+    // shortest form.
+    auto whole = static_cast<long long>(std::abs(cents));
+    const int fraction = static_cast<int>(whole % 100);
+    whole /= 100;
+    if (cents < 0) out += '-';
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, whole).ptr;
+    out.append(digits, end);
+    if (fraction != 0) {
+      out += '.';
+      out += static_cast<char>('0' + fraction / 10);
+      if (fraction % 10 != 0) out += static_cast<char>('0' + fraction % 10);
+    }
+    return;
+  }
   char buffer[400];  // the longest fixed form of a finite double fits comfortably
-  const auto written = std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::fixed);
+  const auto written = std::to_chars(buffer, buffer + sizeof buffer, cents / 100, std::chars_format::fixed);
   out.append(buffer, written.ptr);
 }
 

@@ -16,6 +16,8 @@ namespace {
 constexpr std::string_view kHeaders[] = {
     "", "graph TD\n", "flowchart LR\n", "graph BT\n", "flowchart RL\n", "sequenceDiagram\n",
     "classDiagram\n", "stateDiagram-v2\n", "erDiagram\n",
+    "pie showData title T\n", "gantt\n", "quadrantChart\n", "timeline\n", "gitGraph\n", "venn\n",
+    "mindmap\n", "kanban\n", "treeview\n", "swimlane\n",
 };
 
 }  // namespace

@@ -12,10 +12,20 @@ namespace {
 // In the order the headers are tested.
 constexpr DiagramKind kDiagramKinds[] = {
     {"flowchart", {"graph", "flowchart"}, renderFlowchart},
+    {"pie", {"pie", {}}, renderPieChart},
     {"sequence", {"sequenceDiagram", {}}, renderSequenceDiagram},
     {"class", {"classDiagram", {}}, renderClassDiagram},
     {"state", {"stateDiagram", "stateDiagram-v2"}, renderStateDiagram},
+    {"kanban", {"kanban", {}}, renderKanbanBoard},
+    {"mindmap", {"mindmap", {}}, renderMindmap},
+    {"timeline", {"timeline", {}}, renderTimeline},
     {"ER", {"erDiagram", {}}, renderErDiagram},
+    {"gitGraph", {"gitGraph", {}}, renderGitGraph},
+    {"gantt", {"gantt", {}}, renderGanttChart},
+    {"quadrant", {"quadrantChart", {}}, renderQuadrantChart},
+    {"venn", {"venn", {}}, renderVennDiagram},
+    {"treeview", {"treeview", {}}, renderTreeview},
+    {"swimlane", {"swimlane", {}}, renderSwimlane},
 };
 
 // Kinds recognised by their header (a plain, case-sensitive prefix) but not drawn.

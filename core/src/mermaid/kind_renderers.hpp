@@ -12,5 +12,15 @@ RenderResult renderSequenceDiagram(const DiagramSource& source, const MermaidOpt
 RenderResult renderClassDiagram(const DiagramSource& source, const MermaidOptions& options);
 RenderResult renderStateDiagram(const DiagramSource& source, const MermaidOptions& options);
 RenderResult renderErDiagram(const DiagramSource& source, const MermaidOptions& options);
+RenderResult renderPieChart(const DiagramSource& source, const MermaidOptions& options);
+RenderResult renderGanttChart(const DiagramSource& source, const MermaidOptions& options);
+RenderResult renderQuadrantChart(const DiagramSource& source, const MermaidOptions& options);
+RenderResult renderTimeline(const DiagramSource& source, const MermaidOptions& options);
+RenderResult renderGitGraph(const DiagramSource& source, const MermaidOptions& options);
+RenderResult renderVennDiagram(const DiagramSource& source, const MermaidOptions& options);
+RenderResult renderTreeview(const DiagramSource& source, const MermaidOptions& options);
+RenderResult renderSwimlane(const DiagramSource& source, const MermaidOptions& options);
+RenderResult renderKanbanBoard(const DiagramSource& source, const MermaidOptions& options);
+RenderResult renderMindmap(const DiagramSource& source, const MermaidOptions& options);
 
 }  // namespace vellit::mermaid

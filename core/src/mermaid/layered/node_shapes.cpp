@@ -98,7 +98,9 @@ bool writeOutline(std::string& out, const GraphNode& n) {
   return false;
 }
 
-void writeLabel(std::string& out, const GraphNode& n) {
+}  // namespace
+
+void writeNodeLabel(std::string& out, const GraphNode& n) {
   const double cx = n.x + n.w / 2, cy = n.y + n.h / 2;
   const auto lines = splitLabelLines(n.label);
   const double top = cy - static_cast<double>(lines.size() - 1) * kLineHeight / 2;
@@ -108,10 +110,8 @@ void writeLabel(std::string& out, const GraphNode& n) {
   end(out, "text");
 }
 
-}  // namespace
-
 void writeNode(std::string& out, const GraphNode& node) {
-  if (writeOutline(out, node)) writeLabel(out, node);
+  if (writeOutline(out, node)) writeNodeLabel(out, node);
 }
 
 }  // namespace vellit::mermaid

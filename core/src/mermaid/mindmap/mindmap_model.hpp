@@ -1,0 +1,27 @@
+// Mindmaps: an indented outline drawn around its root, first-level branches split
+// between the left and the right side.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "../layered/graph.hpp"
+#include "../toolkit/indented_lines.hpp"
+
+namespace vellit::mermaid {
+
+struct MindmapNode {
+  GraphNode box;                    // label, shape, and the size and centre once laid out
+  int parent = -1;                  // index; -1 for a top-level line
+  std::vector<std::size_t> children;
+  std::size_t depth = 0;
+  double weight = 0;                // height of the band its subtree takes
+  double cx = 0, cy = 0;            // centre
+  std::string_view colour;
+};
+
+// One node per content line, in line order (node i is "mm<i>"), sized and linked to
+// its parent by indentation.
+std::vector<MindmapNode> parseMindmap(const std::vector<IndentedLine>& lines);
+
+}  // namespace vellit::mermaid

@@ -1,0 +1,59 @@
+#include "../layered/node_sizing.hpp"
+#include "../toolkit/source_text.hpp"
+#include "mindmap_model.hpp"
+
+namespace vellit::mermaid {
+
+namespace {
+
+struct Bracket {
+  std::string_view open, close;
+  Shape shape;
+};
+
+// Tried in this order; the bracket must close the line.
+constexpr Bracket kBrackets[] = {
+    {"((", "))", Shape::Circle}, {"([", "])", Shape::Stadium}, {"{{", "}}", Shape::Hexagon},
+    {"[", "]", Shape::Rect},     {"(", ")", Shape::Round},
+};
+
+bool isIdChar(char c) { return isWordChar(c) || c == '-'; }
+
+// "<id><open>label<close>", else a round node labelled with the whole line.
+void readLabel(std::string_view text, GraphNode& node) {
+  std::size_t idEnd = 0;
+  while (idEnd < text.size() && isIdChar(text[idEnd])) ++idEnd;
+  const std::string_view rest = text.substr(idEnd);
+  for (const auto& bracket : kBrackets) {
+    if (rest.size() < bracket.open.size() + bracket.close.size() || !rest.starts_with(bracket.open) || !rest.ends_with(bracket.close))
+      continue;
+    node.label = stripQuotes(rest.substr(bracket.open.size(), rest.size() - bracket.open.size() - bracket.close.size()));
+    node.shape = bracket.shape;
+    return;
+  }
+  node.label = text;
+  node.shape = Shape::Round;
+}
+
+}  // namespace
+
+std::vector<MindmapNode> parseMindmap(const std::vector<IndentedLine>& lines) {
+  std::vector<MindmapNode> nodes(lines.size());
+  std::vector<std::size_t> stack;  // open ancestors, innermost last
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    MindmapNode& node = nodes[i];
+    node.box.id = "mm" + std::to_string(i);
+    readLabel(lines[i].text, node.box);
+    sizeNode(node.box);
+    while (!stack.empty() && lines[stack.back()].indent >= lines[i].indent) stack.pop_back();
+    if (!stack.empty()) {
+      node.parent = static_cast<int>(stack.back());
+      node.depth = nodes[stack.back()].depth + 1;
+      nodes[stack.back()].children.push_back(i);
+    }
+    stack.push_back(i);
+  }
+  return nodes;
+}
+
+}  // namespace vellit::mermaid

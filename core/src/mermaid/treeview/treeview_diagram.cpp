@@ -1,0 +1,72 @@
+// Tree views: an indented outline drawn as a file tree, one row per item with guide
+// lines from each item to its parent.
+#include <algorithm>
+
+#include "../kind_renderers.hpp"
+#include "../toolkit/indented_lines.hpp"
+#include "../toolkit/svg_builder.hpp"
+#include "../toolkit/text_measure.hpp"
+
+namespace vellit::mermaid {
+
+namespace {
+
+constexpr double kRowHeight = 26;
+constexpr double kIndentStep = 22;
+constexpr double kTextInset = 12;
+
+struct TreeItem {
+  std::string_view label;
+  std::size_t depth = 0;
+  long parent = -1;
+};
+
+std::vector<TreeItem> parse(const std::vector<IndentedLine>& lines) {
+  std::vector<TreeItem> items;
+  std::vector<std::size_t> indents;
+  std::vector<std::size_t> open;  // indices of the items that can still take children
+  for (const auto& line : lines) {
+    while (!indents.empty() && indents.back() >= line.indent) {
+      indents.pop_back();
+      open.pop_back();
+    }
+    TreeItem item;
+    item.label = bracketedLabel(line.text, /*dashInId=*/true).value_or(line.text);
+    item.depth = indents.size();
+    item.parent = open.empty() ? -1 : static_cast<long>(open.back());
+    indents.push_back(line.indent);
+    open.push_back(items.size());
+    items.push_back(item);
+  }
+  return items;
+}
+
+double rowCentre(std::size_t row) { return kMargin + static_cast<double>(row) * kRowHeight + kRowHeight / 2; }
+double textStart(std::size_t depth) { return kMargin + kTextInset + static_cast<double>(depth) * kIndentStep; }
+
+}  // namespace
+
+RenderResult renderTreeview(const DiagramSource& source, const MermaidOptions&) {
+  const std::vector<TreeItem> items = parse(contentLines(source.strippedText()));
+  if (items.empty()) return RenderResult::failure("No nodes found in treeview.");
+  double width = 0;
+  for (const auto& item : items)
+    width = std::max(width, textStart(item.depth) + static_cast<double>(textLength(item.label)) * kCharWidth + kMargin);
+  std::string out;
+  openEnvelope(out, width, 2 * kMargin + static_cast<double>(items.size()) * kRowHeight);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const TreeItem& item = items[i];
+    const double y = rowCentre(i), x = textStart(item.depth);
+    if (item.parent >= 0) {
+      const double guide = textStart(item.depth - 1) + 4;
+      PathData d;
+      d.move({guide, rowCentre(static_cast<std::size_t>(item.parent)) + 9}).line({guide, y}).line({x - 6, y});
+      Tag(out, "path").attr("class", "tm-mermaid__tree-guide").attr("d", d.str()).attr("fill", "none").close();
+    }
+    Tag(out, "text").attr("class", "tm-mermaid__tree-label").num("x", x).num("y", y).attr("dominant-baseline", "central").text(item.label);
+  }
+  closeEnvelope(out);
+  return RenderResult::success(std::move(out));
+}
+
+}  // namespace vellit::mermaid

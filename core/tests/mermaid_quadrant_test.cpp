@@ -1,0 +1,54 @@
+// Quadrant charts: the square, its quadrants, axis labels and points.
+#include <gtest/gtest.h>
+
+#include "mermaid_test_support.hpp"
+
+namespace vellit {
+namespace {
+
+using testing::attribute;
+using testing::errorOf;
+using testing::svgOf;
+using testing::tagsNamed;
+using testing::tagsOfClass;
+
+TEST(MermaidQuadrant, PlacesPointsOnTheUnitSquareClamped) {
+  const std::string svg = svgOf("quadrantChart\nA: [0.3, 0.6]\nB : [ 0.45 , 0.23 ]\nOut: [1.5, -2]\nBad: [x, 1]\nWide: [0.5, 0.5, 1]");
+  const auto points = tagsOfClass(svg, "tm-mermaid__quad-point");
+  ASSERT_EQ(points.size(), 3u);
+  const std::tuple<std::string_view, std::string_view> centres[] = {{"192", "152"}, {"240", "270.4"}, {"416", "344"}};
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(attribute(points[i], "cx"), std::get<0>(centres[i]));
+    EXPECT_EQ(attribute(points[i], "cy"), std::get<1>(centres[i]));
+  }
+  EXPECT_NE(svg.find("<text class=\"tm-mermaid__quad-point-text\" x=\"424\" y=\"344\" dominant-baseline=\"central\">Out</text>"),
+            std::string::npos);
+  EXPECT_EQ(attribute(tagsNamed(svg, "svg")[0], "viewBox"), "0 0 440 384");
+}
+
+TEST(MermaidQuadrant, DrawsQuadrantsAxesAndLabels) {
+  const std::string svg = svgOf(
+      "quadrantChart\ntitle Reach\nX-AXIS Low --> High\ny-axis Less --> More\nquadrant-1 Expand\nQuadrant-3 Drop\nA: [0.1, 0.1]");
+  const auto rects = tagsNamed(svg, "rect");
+  ASSERT_EQ(rects.size(), 5u);
+  EXPECT_EQ(rects[0], "<rect x=\"256\" y=\"50\" width=\"160\" height=\"160\" fill=\"#22c55e\" fill-opacity=\"0.1\"/>");
+  EXPECT_EQ(attribute(rects[1], "fill"), "#3b82f6");
+  EXPECT_EQ(attribute(rects[2], "fill"), "#ef4444");
+  EXPECT_EQ(attribute(rects[3], "fill"), "#f59e0b");
+  EXPECT_EQ(rects[4], "<rect class=\"tm-mermaid__quad-frame\" x=\"96\" y=\"50\" width=\"320\" height=\"320\"/>");
+  const auto labels = tagsOfClass(svg, "tm-mermaid__quad-label");
+  ASSERT_EQ(labels.size(), 2u);
+  EXPECT_EQ(attribute(labels[1], "y"), "226");
+  EXPECT_NE(svg.find(">Low \u2192 High</text>"), std::string::npos);
+  EXPECT_NE(svg.find("<text class=\"tm-mermaid__quad-axis-label\" x=\"74\" y=\"210\" text-anchor=\"middle\" "
+                     "transform=\"rotate(-90 74 210)\">Less \u2192 More</text>"),
+            std::string::npos);
+}
+
+TEST(MermaidQuadrant, ATitleAloneIsEmpty) {
+  EXPECT_EQ(errorOf("quadrantChart\ntitle Only"), "Empty quadrant chart.");
+  EXPECT_FALSE(svgOf("quadrantChart\nquadrant-2 Just a label").empty());
+}
+
+}  // namespace
+}  // namespace vellit

@@ -5,7 +5,7 @@
 // the binding as `blocksChange`.
 
 import { ContextProvider } from '@lit/context';
-import { computed, signal, SignalWatcher } from '@lit-labs/signals';
+import { computed, Signal, signal, SignalWatcher } from '@lit-labs/signals';
 import { html, LitElement, nothing, type PropertyValues, type TemplateResult } from 'lit';
 import { classMap } from 'lit/directives/class-map.js';
 import { repeat } from 'lit/directives/repeat.js';
@@ -169,11 +169,12 @@ export class BlockEditor extends SignalWatcher(LitElement) {
 
   /** Replaces what is shown; nothing is recorded in the history. */
   set blocks(value: readonly Block[]) {
-    const old = this.#blocks.get();
+    // Untracked: a view that sets this while it renders must not come to depend on it.
+    const old = Signal.subtle.untrack(() => this.#blocks.get());
     if (value === old) return;
     this.#orderChanged = true;
     this.#blocks.set(value);
-    this.requestUpdate('blocks', old);
+    this.requestUpdate();
   }
 
   get readonly(): boolean {
@@ -181,10 +182,10 @@ export class BlockEditor extends SignalWatcher(LitElement) {
   }
 
   set readonly(value: boolean) {
-    const old = this.#readOnly.get();
+    const old = Signal.subtle.untrack(() => this.#readOnly.get());
     this.#readOnly.set(value);
     if (value) this.hideSlashMenu();
-    this.requestUpdate('readonly', old);
+    if (value !== old) this.requestUpdate();
   }
 
   /** The editing context the top-level blocks use. */
@@ -306,7 +307,7 @@ export class BlockEditor extends SignalWatcher(LitElement) {
   }
 
   hideSlashMenu(): void {
-    if (this.#slashMenu.get()) this.#slashMenu.set(null);
+    if (Signal.subtle.untrack(() => this.#slashMenu.get())) this.#slashMenu.set(null);
   }
 
   #onSlashSelected = (event: SlashMenuSelectedEvent): void => {

@@ -13,6 +13,13 @@ export default defineConfig({
     outDir: 'dist',
     emptyOutDir: true,
     target: 'es2022',
+    rollupOptions: {
+      // The component gallery is a second page of the build; the application never links to it.
+      input: {
+        main: `${uiDir}index.html`,
+        gallery: `${uiDir}gallery.html`,
+      },
+    },
   },
   server: {
     host: '127.0.0.1',

@@ -34,6 +34,7 @@ import {
   type SelectionRecord,
 } from './editor-context.js';
 import { FindController } from './find/find-controller.js';
+import { BlockGutter } from './gutter/block-gutter.js';
 import { nextFrame } from './frame.js';
 import { followInPageLink } from './in-page-links.js';
 import { EditorKeyListeners, type CrossBlockReplacement } from './keyboard/editor-key-listeners.js';
@@ -123,6 +124,7 @@ export class BlockEditor extends SignalWatcher(LitElement) {
 
   readonly #rows = new RowWindow(this);
   readonly #find = new FindController(this);
+  readonly #gutter = new BlockGutter(this);
   /** True while a snapshot is being restored: changes are applied without being recorded. */
   #restoring = false;
   /** The heights follow list order only while no structural change or outside list arrived. */
@@ -191,6 +193,20 @@ export class BlockEditor extends SignalWatcher(LitElement) {
   /** The editing context the top-level blocks use. */
   get context(): BlockEditorContext {
     return this.#context;
+  }
+
+  /** The block holding the selection's start, if it is in this editor. */
+  get activeBlockId(): string | null {
+    return this.#activeBlockId.get();
+  }
+
+  /** One plugin per type in catalog order, as the menus list them. */
+  get menuPlugins(): readonly BlockPlugin[] {
+    return this.#plugins;
+  }
+
+  pluginFor(type: string): BlockPlugin | undefined {
+    return this.#pluginByType.get(type);
   }
 
   get hasCrossBlockSelection(): boolean {
@@ -559,9 +575,11 @@ export class BlockEditor extends SignalWatcher(LitElement) {
   protected override render(): TemplateResult {
     const blocks = this.#blocks.get();
     const readOnly = this.#readOnly.get();
+    // Read so the gutter follows the active block.
+    this.#activeBlockId.get();
     return html`
       <div class="tm-block-editor" role="document">
-        ${blocks.length === 0 ? this.#renderEmptyState(readOnly) : this.#renderRows(blocks)}
+        ${blocks.length === 0 ? this.#renderEmptyState(readOnly) : this.#renderRows(blocks)} ${this.#gutter.render()}
       </div>
       ${this.#renderSlashMenu()} ${this.#find.render()}
     `;

@@ -142,10 +142,10 @@ export class FindController implements ReactiveController {
           >${this.#query.trim() === '' ? '' : findCounter(this.#current, count)}</span
         >
         <button type="button" class="tm-block-editor__find-btn" aria-label="Previous match" ?disabled=${count === 0} @click=${() => this.next(-1)}>
-          <tm-icon name="chevron-up"></tm-icon>
+          <tm-icon name="arrow-up"></tm-icon>
         </button>
         <button type="button" class="tm-block-editor__find-btn" aria-label="Next match" ?disabled=${count === 0} @click=${() => this.next(1)}>
-          <tm-icon name="chevron-down"></tm-icon>
+          <tm-icon name="arrow-down"></tm-icon>
         </button>
         <button type="button" class="tm-block-editor__find-btn" aria-label="Close find" @click=${() => this.close()}>
           <tm-icon name="x"></tm-icon>

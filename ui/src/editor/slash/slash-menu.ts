@@ -4,13 +4,15 @@
 
 import { html, LitElement, nothing, type PropertyValues, type TemplateResult } from 'lit';
 import { styleMap } from 'lit/directives/style-map.js';
+import '../../controls/icons/icon.js';
+import { overlayBoundary, placeOverlay, portalToTop, rectFrom } from '../../controls/overlay/index.js';
 import type { BlockPlugin } from '../block-plugins.js';
 import { nextFrame } from '../frame.js';
 import { filterSlashEntries, flattenSlashGroups, groupSlashEntries } from './slash-entries.js';
 
-const _WIDTH = 240;
 const _MAX_HEIGHT = 320;
 const _EDGE_GAP = 8;
+const _ANCHOR_OFFSET = 4;
 
 export class SlashMenuSelectedEvent extends Event {
   constructor(readonly entry: BlockPlugin) {
@@ -43,6 +45,9 @@ export class SlashMenu extends LitElement {
   declare _active: number;
   declare _position: { top: number; left: number; maxHeight: number } | null;
   #cancelFrame = (): void => {};
+  #unportal = (): void => {};
+  /** Where the editor that opened the menu is, for the placement boundary. */
+  #opener: Element | null = null;
 
   constructor() {
     super();
@@ -60,6 +65,7 @@ export class SlashMenu extends LitElement {
 
   override connectedCallback(): void {
     super.connectedCallback();
+    this.#opener = this.parentElement;
     document.addEventListener('pointerdown', this.#onPressAnywhere, true);
   }
 
@@ -67,14 +73,28 @@ export class SlashMenu extends LitElement {
     super.disconnectedCallback();
     document.removeEventListener('pointerdown', this.#onPressAnywhere, true);
     this.#cancelFrame();
+    this.#unportal();
   }
+
+  /** The floating panel, moved to the top level of the page while the menu is shown. */
+  get #panel(): HTMLElement | null {
+    return this.#portaled;
+  }
+
+  #portaled: HTMLElement | null = null;
 
   get #flat(): BlockPlugin[] {
     return flattenSlashGroups(groupSlashEntries(filterSlashEntries(this.entries, this._filter)));
   }
 
   protected override firstUpdated(): void {
-    this.querySelector<HTMLInputElement>('.tm-slash-menu__search')?.focus({ preventScroll: true });
+    const panel = this.querySelector<HTMLElement>('.tm-slash-menu');
+    if (panel) {
+      this.#portaled = panel;
+      this.#unportal = portalToTop(panel);
+      this.#place();
+      panel.querySelector<HTMLInputElement>('.tm-slash-menu__search')?.focus({ preventScroll: true });
+    }
     this.#cancelFrame = nextFrame(() => this.#place());
   }
 
@@ -83,28 +103,29 @@ export class SlashMenu extends LitElement {
   }
 
   /**
-   * Below the anchor with its top-left corner there, or above it when there
-   * is no room below; kept inside the window; as tall as the room allows.
+   * Placed against a zero-size box just above the anchor point, below it
+   * ("bottom-start", so its top-left corner is at the point) when there is
+   * room, inside the boundary (an enclosing dialog, else the window); as tall
+   * as the room under its top allows.
    */
   #place(): void {
-    const panel = this.querySelector<HTMLElement>('.tm-slash-menu');
+    const panel = this.#panel;
     if (!panel) return;
-    const height = Math.min(_MAX_HEIGHT, panel.scrollHeight);
-    const fitsBelow = this.y + height <= window.innerHeight;
-    const top = fitsBelow ? this.y : Math.max(0, this.y - 4 - height - 4);
-    const left = Math.max(0, Math.min(this.x, window.innerWidth - _WIDTH));
-    this._position = { top, left, maxHeight: Math.max(0, window.innerHeight - top - _EDGE_GAP) };
+    const boundary = overlayBoundary(this.#opener ?? document.body);
+    const anchor = rectFrom(this.y - _ANCHOR_OFFSET, this.x, 0, 0);
+    const { top, left } = placeOverlay(anchor, panel, 'bottom-start', 4, boundary);
+    this._position = { top, left, maxHeight: Math.max(0, boundary.bottom - top - _EDGE_GAP) };
   }
 
   readonly #onPressAnywhere = (event: PointerEvent): void => {
-    if (event.target instanceof Node && this.contains(event.target)) return;
+    if (event.target instanceof Node && this.#panel?.contains(event.target)) return;
     this.dispatchEvent(new SlashMenuClosedEvent(false));
   };
 
   #setActive(index: number): void {
     this._active = index;
     this.updateComplete.then(() => {
-      this.querySelector(`#slash-item-${index}`)?.scrollIntoView({ block: 'nearest' });
+      this.#panel?.querySelector(`#slash-item-${index}`)?.scrollIntoView({ block: 'nearest' });
     });
   }
 

@@ -42,8 +42,9 @@ export class AreaSync {
 
   /** Rewrites the area when `content` differs from what it shows. */
   sync(area: HTMLElement, content: string): void {
-    const shown = areaHtml(area);
-    if (shown === content) return;
+    // Compared as the area holds it: a lone <br> left by deleting everything
+    // is rewritten as empty, which brings the placeholder back.
+    if (area.innerHTML === content) return;
     if (content === this.#writtenContent && area.innerHTML === this.#writtenHtml) return;
     const focused = area.ownerDocument.activeElement === area;
     const caret = focused ? (caretOffset(area) ?? selectionOffsets(area)?.focus ?? null) : null;

@@ -22,7 +22,7 @@ import {
 } from '../model/index.js';
 import * as ops from './block-operations.js';
 import { BLOCK_PLUGINS, MERGEABLE, pluginsByType, type BlockPlugin } from './block-plugins.js';
-import { editableAreas, rowFor, ROW_CLASS } from './dom/rows.js';
+import { editableAreas, rowFor, rowOf, ROW_CLASS } from './dom/rows.js';
 import { applySelectionRecord, readSelectionRecord, sameSelectionRecord } from './dom/selection-record.js';
 import { areaText, placeCaretAt } from './dom/text-offsets.js';
 import { EditHistory, type Snapshot } from './edit-history.js';
@@ -222,6 +222,7 @@ export class BlockEditor extends SignalWatcher(LitElement) {
     document.addEventListener('selectionchange', this.#onSelectionChange);
     this.addEventListener('beforeinput', this.#onBeforeInput, true);
     this.addEventListener('click', this.#onClick);
+    this.addEventListener('focusin', this.#onFocusIn);
   }
 
   override disconnectedCallback(): void {
@@ -229,6 +230,7 @@ export class BlockEditor extends SignalWatcher(LitElement) {
     document.removeEventListener('selectionchange', this.#onSelectionChange);
     this.removeEventListener('beforeinput', this.#onBeforeInput, true);
     this.removeEventListener('click', this.#onClick);
+    this.removeEventListener('focusin', this.#onFocusIn);
     for (const cancel of this.#cancels) cancel();
     this.#cancels.clear();
     this.#history.dispose();
@@ -525,6 +527,17 @@ export class BlockEditor extends SignalWatcher(LitElement) {
     this.#lastSelection = record;
     const blockId = record?.blockId ?? null;
     if (blockId !== this.#activeBlockId.get()) this.#activeBlockId.set(blockId);
+  };
+
+  /**
+   * The focus entering a block makes it the active block at once, before the
+   * selection change arrives, so a block focused at the window's edge stays
+   * rendered when the focus request that brought it lapses.
+   */
+  readonly #onFocusIn = (event: FocusEvent): void => {
+    if (this.readonly) return;
+    const blockId = rowOf(this, event.target as Node)?.dataset['blockId'];
+    if (blockId !== undefined && blockId !== this.#activeBlockId.get()) this.#activeBlockId.set(blockId);
   };
 
   readonly #onClick = (event: MouseEvent): void => {

@@ -31,7 +31,7 @@ export function splitAtSelection(area: HTMLElement, block: Block): SplitParts | 
   const tail = htmlAfter(area, { node: range.endContainer, offset: range.endOffset });
   if (hasVisibleContent(tail)) {
     const type = block.type === 'title' ? 'paragraph' : block.type;
-    return { head, type, content: tail.replace(/^(?:<br\s*\/?>)+/i, '') };
+    return { head, type, content: tail.replace(/^(?:<br\s*\/?>|\n)+/i, '') };
   }
   const keepsAll = tail === '' && range.collapsed;
   return { head: keepsAll ? block.content : head, type: 'paragraph', content: '' };

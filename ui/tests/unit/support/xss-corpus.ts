@@ -65,5 +65,11 @@ export const XSS_CORPUS: readonly string[] = [
   '<a href=x\u0000onclick=window.__xss=1>x</a>',
 ];
 
-/** Markup that counts as active when it survives sanitising. */
-export const ACTIVE_MARKUP = /<(?:script|style|img|svg|math|iframe|object|embed|form|input|textarea|template|noscript|xmp|title|base|meta|link|video|source|details|marquee|body)\b|\son[a-z]+\s*=|javascript:|vbscript:|data:|expression\(|url\(/i;
+/**
+ * Markup that counts as active when it survives sanitising: a dangerous
+ * element, an event-handler attribute, or an address or style that can run
+ * or fetch something. Escaped text ("&lt;img onerror=…&gt;") is inert and
+ * does not count.
+ */
+export const ACTIVE_MARKUP =
+  /<(?:script|style|img|svg|math|iframe|object|embed|form|input|textarea|template|noscript|xmp|title|base|meta|link|video|source|details|marquee|body)\b|<[a-z][^>]*\son[a-z]+\s*=|<[a-z][^>]*\s(?:href|src|style|action|data)\s*=\s*["']?[^"'>]*(?:javascript:|vbscript:|data:|expression\(|url\()/i;

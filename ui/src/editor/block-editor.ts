@@ -23,7 +23,13 @@ import {
 import * as ops from './block-operations.js';
 import { BLOCK_PLUGINS, MERGEABLE, pluginsByType, type BlockPlugin } from './block-plugins.js';
 import { editableAreas, rowFor, rowOf, ROW_CLASS } from './dom/rows.js';
-import { applySelectionRecord, readSelectionRecord, sameSelectionRecord } from './dom/selection-record.js';
+import {
+  applySelectionRecord,
+  readSelectionRecord,
+  sameSelectionRecord,
+  saveSelection,
+  type SavedSelection,
+} from './dom/selection-record.js';
 import { areaText, placeCaretAt } from './dom/text-offsets.js';
 import { EditHistory, type Snapshot } from './edit-history.js';
 import {
@@ -101,9 +107,12 @@ export class BlockEditor extends SignalWatcher(LitElement) {
   readonly #focusRequest = signal<FocusRequest | null>(null);
   readonly #activeBlockId = signal<string | null>(null);
   readonly #slashMenu = signal<SlashMenuState | null>(null);
-  readonly #headingIndexes = computed(() =>
-    this.#blocks.get().flatMap((block, index) => (block.type === 'heading' ? [index] : [])),
-  );
+  readonly #headingIndexes = computed(() => {
+    const indexes: number[] = [];
+    const blocks = this.#blocks.get();
+    for (let i = 0; i < blocks.length; i++) if (blocks[i]!.type === 'heading') indexes.push(i);
+    return indexes;
+  });
 
   /** Every heading in order, for the outline. */
   readonly headings = computed<readonly HeadingEntry[]>(() =>
@@ -130,7 +139,8 @@ export class BlockEditor extends SignalWatcher(LitElement) {
   /** The heights follow list order only while no structural change or outside list arrived. */
   #orderChanged = true;
   #lastSelection: SelectionRecord | null = null;
-  #selectionBeforeInput: SelectionRecord | null = null;
+  /** The selection as it was before the input being handled, for the snapshot of a typing run. */
+  #selectionBeforeInput: SavedSelection | null = null;
   #crossBlockSelection: CrossBlockSelection | null = null;
   #pendingCaret: SelectionRecord | null = null;
   readonly #cancels = new Set<() => void>();
@@ -498,7 +508,7 @@ export class BlockEditor extends SignalWatcher(LitElement) {
   }
 
   #snapshot(): Snapshot {
-    return { blocks: this.blocks, selection: this.#selectionBeforeInput ?? readSelectionRecord(this) };
+    return { blocks: this.blocks, selection: readSelectionRecord(this, this.#selectionBeforeInput ?? saveSelection()) };
   }
 
   #restore(snapshot: Snapshot): void {
@@ -514,8 +524,9 @@ export class BlockEditor extends SignalWatcher(LitElement) {
 
   readonly #onBeforeInput = (): void => {
     // A typing run's snapshot takes the caret from before the first keystroke.
-    this.#selectionBeforeInput = readSelectionRecord(this);
-    queueMicrotask(() => (this.#selectionBeforeInput = null));
+    // Cheap to keep (a copy of the range); read only if the input opens a run.
+    this.#selectionBeforeInput = saveSelection();
+    setTimeout(() => (this.#selectionBeforeInput = null));
   };
 
   readonly #onSelectionChange = (): void => {

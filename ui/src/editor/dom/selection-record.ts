@@ -5,16 +5,30 @@ import type { SelectionRecord } from '../editor-context.js';
 import { editableAreaOf, editableAreas, rowFor, rowOf } from './rows.js';
 import { offsetOfPoint, selectOffsets } from './text-offsets.js';
 
-/**
- * The record of the selection's start inside `editor`; the end offset counts
- * only when the selection ends in the same editable area, else the record
- * is a caret at the start. Null when the selection is not in an editable
- * area of one of the editor's rows.
- */
-export function readSelectionRecord(editor: Element): SelectionRecord | null {
+/** A selection as the editor may keep it for later: its range and whether it runs backwards. */
+export interface SavedSelection {
+  readonly range: Range;
+  readonly backwards: boolean;
+}
+
+/** A copy of the page's selection that later edits of the text before it do not move. */
+export function saveSelection(): SavedSelection | null {
   const selection = document.getSelection();
   if (!selection || selection.rangeCount === 0) return null;
   const range = selection.getRangeAt(0);
+  const backwards = !range.collapsed && selection.anchorNode === range.endContainer && selection.anchorOffset === range.endOffset;
+  return { range: range.cloneRange(), backwards };
+}
+
+/**
+ * The record of the selection's start inside `editor` (the page's selection,
+ * or a saved one); the end offset counts only when the selection ends in the
+ * same editable area, else the record is a caret at the start. Null when the
+ * selection is not in an editable area of one of the editor's rows.
+ */
+export function readSelectionRecord(editor: Element, saved: SavedSelection | null = saveSelection()): SelectionRecord | null {
+  if (!saved) return null;
+  const { range, backwards } = saved;
   const area = editableAreaOf(range.startContainer);
   const row = area && rowOf(editor, area);
   const blockId = row?.dataset['blockId'];
@@ -22,7 +36,6 @@ export function readSelectionRecord(editor: Element): SelectionRecord | null {
   const start = offsetOfPoint(area, range.startContainer, range.startOffset);
   if (start === null) return null;
   const end = offsetOfPoint(area, range.endContainer, range.endOffset) ?? start;
-  const backwards = selection.anchorNode === range.endContainer && selection.anchorOffset === range.endOffset && !range.collapsed;
   const index = editableAreas(row).indexOf(area);
   return {
     blockId,

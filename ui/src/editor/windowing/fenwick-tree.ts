@@ -6,10 +6,10 @@ export class FenwickTree {
   readonly #tree: Float64Array;
   readonly #values: Float64Array;
 
-  /** A tree over `values`, built in linear time. */
+  /** A tree over `values` (a Float64Array is adopted, not copied), built in linear time. */
   constructor(values: ArrayLike<number>) {
     const size = values.length;
-    this.#values = Float64Array.from(values);
+    this.#values = values instanceof Float64Array ? values : Float64Array.from(values);
     this.#tree = new Float64Array(size + 1);
     for (let i = 1; i <= size; i++) {
       this.#tree[i]! += this.#values[i - 1]!;

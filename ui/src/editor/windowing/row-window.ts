@@ -110,17 +110,39 @@ export class RowWindow implements ReactiveController {
    * name the same blocks and the tree is kept.
    */
   follow(blocks: readonly Block[], rebuild: boolean): void {
-    if (this.#treeFor === blocks) return;
-    const stale = this.#treeFor === null || rebuild || blocks.length !== this.#tree.size;
+    const old = this.#treeFor;
+    if (old === blocks) return;
     this.#treeFor = blocks;
     this.#passes = 0;
-    if (!stale) return;
+    if (old !== null && !rebuild && blocks.length === this.#tree.size) return;
+    this.#tree = new FenwickTree(this.#heightsFor(blocks, old ?? []));
+  }
+
+  /**
+   * Each block's height: the runs of blocks shared with the previous list at
+   * its start and end keep the heights they had (blocks are immutable, so the
+   * same record is the same block); the blocks between take their last
+   * measured height or an estimate.
+   */
+  #heightsFor(blocks: readonly Block[], old: readonly Block[]): Float64Array {
     const heights = new Float64Array(blocks.length);
-    for (let i = 0; i < blocks.length; i++) {
-      const block = blocks[i]!;
-      heights[i] = this.#measured.get(block.id) ?? estimatedHeight(block);
+    const shortest = Math.min(blocks.length, old.length);
+    let head = 0;
+    while (head < shortest && blocks[head] === old[head]) {
+      heights[head] = this.#tree.get(head);
+      head++;
     }
-    this.#tree = new FenwickTree(heights);
+    let tail = 0;
+    while (tail < shortest - head && blocks[blocks.length - 1 - tail] === old[old.length - 1 - tail]) {
+      heights[blocks.length - 1 - tail] = this.#tree.get(old.length - 1 - tail);
+      tail++;
+    }
+    const measured = this.#measured.size > 0 ? this.#measured : null;
+    for (let i = head; i < blocks.length - tail; i++) {
+      const block = blocks[i]!;
+      heights[i] = measured?.get(block.id) ?? estimatedHeight(block);
+    }
+    return heights;
   }
 
   /** The top of row `index`, from the height tree. */
@@ -156,12 +178,16 @@ export class RowWindow implements ReactiveController {
   activeHeading(headingIndexes: readonly number[]): number | undefined {
     if (headingIndexes.length === 0) return undefined;
     if (isScrolledToBottom(this.#container, 5)) return headingIndexes[headingIndexes.length - 1];
-    let active = headingIndexes[0];
-    for (const index of headingIndexes) {
-      if (this.#tree.prefixSum(index) <= this.#offset + 8) active = index;
-      else break;
+    // Tops rise with the position, so the last heading at or above the line is found by halving.
+    const line = this.#offset + 8;
+    let low = 0;
+    let high = headingIndexes.length - 1;
+    while (low < high) {
+      const middle = (low + high + 1) >> 1;
+      if (this.#tree.prefixSum(headingIndexes[middle]!) <= line) low = middle;
+      else high = middle - 1;
     }
-    return active;
+    return headingIndexes[low];
   }
 
   /** After each render: watch the rendered rows' sizes and measure them next frame. */

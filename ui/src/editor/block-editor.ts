@@ -397,7 +397,9 @@ export class BlockEditor extends SignalWatcher(LitElement) {
     const origin = this.#rowsOrigin();
     if (index < 0 || !origin) return;
     const rowTop = origin.getBoundingClientRect().top + this.#rows.topOf(index);
+    this.#rows.markOwnScroll();
     scrollContainerBy(this.#rows.container, rowTop - containerTop(this.#rows.container) - _SCROLL_MARGIN);
+    this.#rows.holdAtTop(blockId, _SCROLL_MARGIN);
     this.#rows.measureViewport();
     this.requestUpdate();
   }

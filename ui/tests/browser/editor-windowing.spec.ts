@@ -54,23 +54,26 @@ test.describe('windowed rendering', () => {
     await openEditor(page, paragraphs(3000));
     await page.evaluate(() => document.querySelector('tm-block-editor')!.scrollToBlock('p1500'));
     await expect(row(page, 'p1500')).toHaveCount(1);
-    // The row above the scroll offset is measured after the jump; its own growth is not compensated.
-    await expect.poll(async () => Math.abs((await row(page, 'p1500').boundingBox())!.y - 8)).toBeLessThan(7);
+    await expect.poll(async () => Math.abs((await row(page, 'p1500').boundingBox())!.y - 8)).toBeLessThan(1.5);
     await page.mouse.wheel(0, 2000);
     await expect.poll(async () => (await renderedIndexes(page)).includes(1580)).toBe(true);
     expect((await renderedIndexes(page)).includes(1500)).toBe(false);
   });
 
   test('rows above that turn out taller than estimated do not push the content in view', async ({ page }) => {
-    // Even rows wrap over several lines but are estimated at one; the row right above the target is short.
+    // Even rows wrap over several lines but are estimated at one.
     const text = (i: number) => (i % 2 === 0 ? `line ${i}` + ' long words'.repeat(60) : `short ${i}`);
     await openEditor(page, paragraphs(2000, text));
     await page.evaluate(() => document.querySelector('tm-block-editor')!.scrollToBlock('p1000'));
-    await expect.poll(async () => Math.abs((await row(page, 'p1000').boundingBox())!.y - 8)).toBeLessThan(7);
-    const scrolled = await page.evaluate(() => window.scrollY);
+    await expect.poll(async () => Math.abs((await row(page, 'p1000').boundingBox())!.y - 8)).toBeLessThan(1.5);
     await page.waitForTimeout(300);
-    expect(Math.abs((await row(page, 'p1000').boundingBox())!.y - 8)).toBeLessThan(7);
-    expect(await page.evaluate(() => window.scrollY)).toBe(scrolled);
+    const before = (await row(page, 'p1001').boundingBox())!.y;
+    // Scrolling up brings rows above into the window at their estimated height; once
+    // measured, the growth above the scroll position is taken back by scrolling.
+    await page.mouse.move(600, 400);
+    await page.mouse.wheel(0, -100);
+    await page.waitForTimeout(600);
+    expect(Math.abs((await row(page, 'p1001').boundingBox())!.y - (before + 100))).toBeLessThan(3);
   });
 
   test('typing in a long document updates only its block', async ({ page }) => {
@@ -85,6 +88,31 @@ test.describe('windowed rendering', () => {
     }, first);
     expect(same).toEqual(['p3']);
     expect((await readBlocks(page))[3]?.content).toBe('paragraph 3!');
+  });
+});
+
+test.describe('outline support', () => {
+  test('lists the headings and follows the one the reader is in', async ({ page }) => {
+    const blocks = paragraphs(900);
+    blocks[10] = { id: 'h1', type: 'heading', content: ' First <b>part</b> ', meta: { level: 1 } };
+    blocks[400] = { id: 'h2', type: 'heading', content: 'Second', meta: { level: 9 } };
+    blocks[800] = { id: 'h3', type: 'heading', content: 'Third' };
+    await openEditor(page, blocks);
+    const headings = await page.evaluate(() => document.querySelector('tm-block-editor')!.headings.get());
+    expect(headings).toEqual([
+      { id: 'h1', level: 1, text: 'First part', index: 10 },
+      { id: 'h2', level: 2, text: 'Second', index: 400 },
+      { id: 'h3', level: 2, text: 'Third', index: 800 },
+    ]);
+    const active = () => page.evaluate(() => document.querySelector('tm-block-editor')!.activeHeadingId.get());
+    await page.evaluate(() => document.querySelector('tm-block-editor')!.scrollToBlock('h2'));
+    await expect.poll(active).toBe('h2');
+    await page.evaluate(() => document.querySelector('tm-block-editor')!.scrollToBlock('p420'));
+    await expect.poll(active).toBe('h2');
+    await page.evaluate(() => window.scrollTo(0, document.documentElement.scrollHeight));
+    await expect.poll(active).toBe('h3');
+    await page.evaluate(() => document.querySelector('tm-block-editor')!.scrollToTop());
+    await expect.poll(active).toBe('h1');
   });
 });
 

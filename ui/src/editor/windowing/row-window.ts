@@ -58,6 +58,8 @@ export class RowWindow implements ReactiveController {
   #measureFrame: number | undefined;
   #viewportFrame: number | undefined;
   #observed = new Set<Element>();
+  /** A block scrolled to on request, kept at its place while the rows around it are measured. */
+  #scrollTarget: { readonly blockId: string; readonly margin: number } | null = null;
   readonly #resizeObserver: ResizeObserver;
   /** Called after the viewport or the row heights changed (the active heading follows). */
   onViewportChange: () => void = () => {};
@@ -206,6 +208,16 @@ export class RowWindow implements ReactiveController {
     this.#viewportHeight = containerHeight(this.#container) || _DEFAULT_VIEWPORT;
   }
 
+  /**
+   * Keeps the block's row `margin` pixels below the container's top through
+   * the measuring passes that follow a jump to it (its estimated neighbours
+   * turning out taller or shorter would otherwise move it), until the user scrolls.
+   */
+  holdAtTop(blockId: string, margin: number): void {
+    this.#scrollTarget = { blockId, margin };
+    this.#passes = 0;
+  }
+
   /** Suppresses the user-scroll handling of the scroll events a programmatic scroll causes. */
   markOwnScroll(): void {
     this.#ownScrollUntil = performance.now() + _OWN_SCROLL_MS;
@@ -215,6 +227,7 @@ export class RowWindow implements ReactiveController {
     if (performance.now() >= this.#ownScrollUntil) {
       this.#lastUserScroll = performance.now();
       this.#passes = 0;
+      this.#scrollTarget = null;
     }
     this.#scheduleViewport();
   };
@@ -241,6 +254,13 @@ export class RowWindow implements ReactiveController {
       if (before.from !== after.from || before.to !== after.to) this.#host.requestUpdate();
       this.onViewportChange();
     });
+  }
+
+  /** How far the target's row is from where it should be; 0 while it is not rendered. */
+  #targetOffset(target: { readonly blockId: string; readonly margin: number }): number {
+    const row = this.#host.renderedRows().find((candidate) => candidate.dataset['blockId'] === target.blockId);
+    if (!row) return 0;
+    return row.getBoundingClientRect().top - containerTop(this.#container) - target.margin;
   }
 
   #scheduleMeasure(): void {
@@ -280,9 +300,10 @@ export class RowWindow implements ReactiveController {
     }
     // Without a window the page lays out every row and the platform keeps
     // the scroll position; with one, the editor does it.
-    if (windowed && shiftAbove !== 0) {
+    const correction = this.#scrollTarget ? this.#targetOffset(this.#scrollTarget) : windowed ? shiftAbove : 0;
+    if (Math.abs(correction) > _MIN_HEIGHT_CHANGE) {
       this.markOwnScroll();
-      scrollContainerBy(this.#container, shiftAbove);
+      scrollContainerBy(this.#container, correction);
       this.measureViewport();
     }
     if (changed) {

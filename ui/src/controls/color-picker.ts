@@ -39,6 +39,7 @@ export class TmColorPicker extends LitElement {
   static override properties = {
     value: { type: String },
     label: { type: String },
+    tooltip: { type: String },
     icon: { type: String },
     swatches: { attribute: false },
     native: { type: Boolean },
@@ -138,8 +139,10 @@ export class TmColorPicker extends LitElement {
 
   /** The colour as CSS colour text; empty for none. */
   declare value: string;
-  /** The accessible name and tooltip ("Text color"). */
+  /** The accessible name ("Text color"). */
   declare label: string;
+  /** Hover text; the label when empty. */
+  declare tooltip: string;
   /** Icon of the trigger; without one the trigger is a swatch of the value. */
   declare icon: string;
   declare swatches: readonly ColourSwatch[];
@@ -160,6 +163,7 @@ export class TmColorPicker extends LitElement {
     super();
     this.value = '';
     this.label = 'Color';
+    this.tooltip = '';
     this.icon = '';
     this.swatches = DEFAULT_SWATCHES;
     this.native = false;
@@ -185,7 +189,7 @@ export class TmColorPicker extends LitElement {
 
   #renderNative(): TemplateResult {
     return html`
-      <span class="trigger" title=${this.label}>
+      <span class="trigger" title=${this.tooltip || this.label}>
         ${this.#renderFace()}
         <input
           class="native"
@@ -205,7 +209,7 @@ export class TmColorPicker extends LitElement {
         type="button"
         class="trigger"
         aria-label=${this.label}
-        title=${this.label}
+        title=${this.tooltip || this.label}
         aria-haspopup="dialog"
         aria-expanded=${String(this._open)}
         ?disabled=${this.disabled}

@@ -35,6 +35,9 @@ export const floatingSurface = css`
     font-size: var(--tm-text-sm);
     overflow: auto;
   }
+  .floating:not(:popover-open) {
+    display: none;
+  }
   .floating:popover-open {
     animation: tm-floating-in var(--tm-duration-fast) var(--tm-ease-out);
   }

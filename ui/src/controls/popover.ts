@@ -82,11 +82,6 @@ export class TmPopover extends LitElement {
     this.open = !this.open;
   }
 
-  /** Places the open panel again, for content that changed its size. */
-  reposition(): void {
-    this.#floating.place();
-  }
-
   protected override updated(changed: PropertyValues<this>): void {
     if (!changed.has('open')) return;
     markPopupTrigger(this.#trigger(), this.panelRole, this.open);

@@ -219,10 +219,11 @@ export class TmThemeSwitcherPanel extends SignalWatcher(LitElement) {
             </button>`,
           )}
         </div>
-        <span class="accent accent--custom ${preference === 'custom' ? 'accent--active' : ''}" title="Custom color">
+        <span class="accent accent--custom ${preference === 'custom' ? 'accent--active' : ''}">
           <tm-color-picker
             native
             label="Custom accent color"
+            tooltip="Custom color"
             .value=${custom}
             @change=${(event: Event) => this.service.setCustomAccentColor((event.target as HTMLInputElement).value)}
           ></tm-color-picker>

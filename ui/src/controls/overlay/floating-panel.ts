@@ -26,7 +26,8 @@ export interface FloatingPanelOptions {
   readonly onPlaced?: (result: PlacementResult) => void;
 }
 
-// Open panels, oldest first: Escape closes only the newest one.
+// Open dismissible panels, oldest first: Escape closes only the newest one.
+// Tooltips, which Escape does not concern, stay out of this list.
 const _openPanels: FloatingPanel[] = [];
 
 export class FloatingPanel implements ReactiveController {
@@ -55,7 +56,7 @@ export class FloatingPanel implements ReactiveController {
     const panel = this.#options.panel();
     if (!panel || this.#open) return;
     this.#open = true;
-    _openPanels.push(this);
+    if (this.#options.onDismiss) _openPanels.push(this);
     if (!panel.matches(':popover-open')) panel.showPopover();
     this.place();
     this.#listen(panel);

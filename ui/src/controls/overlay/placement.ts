@@ -119,8 +119,9 @@ export function viewportRect(): Rect {
 
 /**
  * Places `panel` beside `anchor` (an element, whose bounding box is used, or
- * a box). The panel's current rendered size is measured; the caller sets its
- * fixed position from the result.
+ * a box). The panel's current rendered size is measured as laid out, so a
+ * panel caught in its opening scale animation counts at its full size; the
+ * caller sets its fixed position from the result.
  */
 export function placeOverlay(
   anchor: Element | Rect,
@@ -130,6 +131,5 @@ export function placeOverlay(
   boundary: Rect = viewportRect(),
 ): PlacementResult {
   const anchorRect = anchor instanceof Element ? anchor.getBoundingClientRect() : anchor;
-  const panelRect = panel.getBoundingClientRect();
-  return computePlacement(anchorRect, { width: panelRect.width, height: panelRect.height }, placement, gap, boundary);
+  return computePlacement(anchorRect, { width: panel.offsetWidth, height: panel.offsetHeight }, placement, gap, boundary);
 }

@@ -7,22 +7,11 @@
 import { ContextProvider } from '@lit/context';
 import { computed, Signal, signal, SignalWatcher } from '@lit-labs/signals';
 import { html, LitElement, nothing, type PropertyValues, type TemplateResult } from 'lit';
-import { classMap } from 'lit/directives/class-map.js';
-import { repeat } from 'lit/directives/repeat.js';
-import { styleMap } from 'lit/directives/style-map.js';
-import { html as staticHtml, unsafeStatic, type StaticValue } from 'lit/static-html.js';
 import { blockPlainText } from '../engine/index.js';
-import {
-  displayedHeadingLevel,
-  displayedIndent,
-  isListItem,
-  listGroupEdges,
-  type Block,
-  type BlockMeta,
-} from '../model/index.js';
+import { displayedHeadingLevel, type Block, type BlockMeta } from '../model/index.js';
 import * as ops from './block-operations.js';
 import { BLOCK_PLUGINS, MERGEABLE, pluginsByType, type BlockPlugin } from './block-plugins.js';
-import { editableAreas, rowFor, rowOf, ROW_CLASS } from './dom/rows.js';
+import { editableAreas, rowFor, rowOf } from './dom/rows.js';
 import {
   applySelectionRecord,
   readSelectionRecord,
@@ -49,6 +38,7 @@ import { crossBlockEdges, detectCrossBlockSelection } from './selection/cross-bl
 import { PointerSelection } from './selection/pointer-selection.js';
 import './slash/slash-menu.js';
 import type { SlashMenuClosedEvent, SlashMenuSelectedEvent } from './slash/slash-menu.js';
+import { renderRows } from './rows-view.js';
 import { RowWindow, DEFAULT_WINDOW_THRESHOLD } from './windowing/row-window.js';
 import { scrollContainerBy, scrollContainerTo, containerTop } from './windowing/scroll-container.js';
 import './editor.css';
@@ -70,23 +60,6 @@ interface SlashMenuState {
 type Recording = 'typing' | 'structural';
 
 const _SCROLL_MARGIN = 8;
-
-const _tags = new Map<string, StaticValue>();
-function _tag(name: string): StaticValue {
-  let tag = _tags.get(name);
-  if (!tag) _tags.set(name, (tag = unsafeStatic(name)));
-  return tag;
-}
-
-/** Row keys: block ids, made unique when two blocks share one. */
-function _rowKeys(rows: readonly Block[]): string[] {
-  const seen = new Map<string, number>();
-  return rows.map((block) => {
-    const count = seen.get(block.id) ?? 0;
-    seen.set(block.id, count + 1);
-    return count === 0 ? block.id : `${block.id}\u0000${count}`;
-  });
-}
 
 function _prefersReducedMotion(): boolean {
   return window.matchMedia('(prefers-reduced-motion: reduce)').matches;
@@ -614,60 +587,15 @@ export class BlockEditor extends SignalWatcher(LitElement) {
   #renderRows(blocks: readonly Block[]): TemplateResult {
     const windowed = this.#rows.isWindowed(blocks.length);
     const { from, to } = this.#visibleRange(blocks);
-    const rows = blocks.slice(from, to);
-    const keys = _rowKeys(rows);
-    const positions = rows.map((_, i) => from + i);
-    return html`
-      <div
-        class="tm-block-editor__sizer"
-        style=${styleMap({ height: windowed ? `${this.#rows.totalHeight}px` : null })}
-      >
-        <div
-          class="tm-block-editor__window"
-          role=${windowed ? 'feed' : nothing}
-          aria-label=${windowed ? 'Document blocks' : nothing}
-          aria-busy=${windowed ? 'false' : nothing}
-          style=${styleMap({ top: windowed ? `${this.#rows.topOf(from)}px` : null })}
-        >
-          ${repeat(
-            positions,
-            (_, i) => keys[i]!,
-            (index) => this.#renderRow(blocks, index, windowed),
-          )}
-        </div>
-      </div>
-    `;
-  }
-
-  #renderRow(blocks: readonly Block[], index: number, windowed: boolean): TemplateResult {
-    const block = blocks[index]!;
-    const indent = displayedIndent(block);
-    const list = isListItem(block);
-    const edges = listGroupEdges(blocks, index);
-    const component = this.#pluginByType.get(block.type)?.component;
-    const classes = {
-      [ROW_CLASS]: true,
-      'tm-block-editor__row--nested': indent > 0,
-      'tm-block-editor__row--list-item': list,
-      'tm-block-editor__row--list-start': edges.start,
-      'tm-block-editor__row--list-end': edges.end,
-    };
-    return html`
-      <div
-        class=${classMap(classes)}
-        data-block-id=${block.id}
-        data-block-index=${index}
-        data-block-type=${block.type}
-        role=${windowed ? 'article' : nothing}
-        aria-posinset=${windowed ? index + 1 : nothing}
-        aria-setsize=${windowed ? blocks.length : nothing}
-        style=${styleMap({ '--tm-block-indent': indent > 0 ? String(indent) : null })}
-      >
-        <div class="tm-block-editor__content">
-          ${component ? staticHtml`<${_tag(component)} .block=${block}></${_tag(component)}>` : nothing}
-        </div>
-      </div>
-    `;
+    return renderRows({
+      blocks,
+      from,
+      to,
+      windowed,
+      totalHeight: this.#rows.totalHeight,
+      windowTop: this.#rows.topOf(from),
+      componentOf: (type) => this.#pluginByType.get(type)?.component,
+    });
   }
 
   #renderEmptyState(readOnly: boolean): TemplateResult {

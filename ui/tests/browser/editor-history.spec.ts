@@ -60,6 +60,8 @@ test.describe('undo and redo', () => {
     const button = row(page, 'h').locator('.tm-block-heading__level-btn');
     for (let i = 0; i < 6; i++) await button.click();
     await expect(button).toHaveText('H2');
+    // A pause closes the typing run, so the next change is undone on its own.
+    await page.waitForTimeout(600);
     await button.click();
     await expect(button).toHaveText('H3');
     await expect(row(page, 'h').locator('.tm-block-heading')).toHaveClass(/tm-block-heading--3/);

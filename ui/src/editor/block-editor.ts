@@ -26,6 +26,7 @@ import {
   type AnchorRect,
   type BlockEditorContext,
   type FocusRequest,
+  type ReadonlySignal,
   type SelectionRecord,
 } from './editor-context.js';
 import { FindController } from './find/find-controller.js';
@@ -94,15 +95,16 @@ export class BlockEditor extends SignalWatcher(LitElement) {
       return { id: block.id, level: displayedHeadingLevel(block), text: blockPlainText(block.content).trim(), index };
     }),
   );
+  readonly #activeHeadingId = signal<string | null>(null);
   /** The heading the reader is in, by scroll position; null without headings. */
-  readonly activeHeadingId = signal<string | null>(null);
+  readonly activeHeadingId: ReadonlySignal<string | null> = this.#activeHeadingId;
 
   readonly #pluginByType = pluginsByType(BLOCK_PLUGINS.all());
   /** One entry per type, in registration order (the menus' order). */
   readonly #plugins: readonly BlockPlugin[] = Array.from(this.#pluginByType.values());
   readonly #history = new EditHistory({ read: () => this.#snapshot(), write: (snapshot) => this.#restore(snapshot) });
-  readonly canUndo = this.#history.canUndo;
-  readonly canRedo = this.#history.canRedo;
+  readonly canUndo: ReadonlySignal<boolean> = this.#history.canUndo;
+  readonly canRedo: ReadonlySignal<boolean> = this.#history.canRedo;
 
   readonly #rows = new RowWindow(this);
   readonly #find = new FindController(this);
@@ -506,7 +508,6 @@ export class BlockEditor extends SignalWatcher(LitElement) {
 
   readonly #onSelectionChange = (): void => {
     this.#crossBlockSelection = detectCrossBlockSelection(this);
-    this.classList.toggle('tm-block-editor-host--cross-selection', this.#crossBlockSelection !== null);
     if (this.readonly) return;
     const record = readSelectionRecord(this);
     if (sameSelectionRecord(record, this.#lastSelection)) return;
@@ -533,7 +534,7 @@ export class BlockEditor extends SignalWatcher(LitElement) {
   #updateActiveHeading(): void {
     const index = this.#rows.activeHeading(this.#headingIndexes.get());
     const id = index === undefined ? null : (this.blocks[index]?.id ?? null);
-    if (id !== this.activeHeadingId.get()) this.activeHeadingId.set(id);
+    if (id !== this.#activeHeadingId.get()) this.#activeHeadingId.set(id);
   }
 
   // ---- rendering -------------------------------------------------------------

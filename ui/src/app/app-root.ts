@@ -1,10 +1,12 @@
-// The application shell: brings the engine up, holds the open document and
-// keeps the window title in step with it.
+// The application shell: brings the engine up, holds the open document,
+// shows it in the block editor and keeps the window title in step with it.
 
 import { html, LitElement, nothing, type TemplateResult } from 'lit';
-import { live } from 'lit/directives/live.js';
 import { signal, SignalWatcher } from '@lit-labs/signals';
+import { registerBlockCatalog } from '../editor/block-catalog.js';
+import '../editor/block-editor.js';
 import { initEngine, newDocument } from '../engine/index.js';
+import type { Block } from '../model/index.js';
 import { setWindowTitle } from '../host/index.js';
 import { OpenDocument } from './open-document.js';
 
@@ -13,14 +15,7 @@ type Startup =
   | { readonly state: 'ready'; readonly open: OpenDocument }
   | { readonly state: 'failed' };
 
-/**
- * What a title area holds, read back at this one place. Chromium leaves a
- * lone <br> in a contenteditable element whose text was all deleted; that
- * is an empty title, and reading it as such lets the placeholder return.
- */
-function _areaHtml(area: HTMLElement): string {
-  return area.innerHTML === '<br>' ? '' : area.innerHTML;
-}
+registerBlockCatalog();
 
 export class AppRoot extends SignalWatcher(LitElement) {
   readonly #startup = signal<Startup>({ state: 'loading' });
@@ -60,17 +55,12 @@ export class AppRoot extends SignalWatcher(LitElement) {
       return html`<p class="tm-app-error" role="alert">The editor engine could not be loaded.</p>`;
     }
     const { open } = startup;
+    const setBlocks = (event: CustomEvent<readonly Block[]>): void => {
+      open.document.set({ ...open.document.get(), blocks: event.detail });
+    };
     return html`
       <main class="tm-app-page">
-        <div
-          class="tm-block-title"
-          role="textbox"
-          aria-label="Title"
-          contenteditable="true"
-          data-placeholder="Untitled"
-          .innerHTML=${live(open.titleContent.get())}
-          @input=${(event: InputEvent) => open.setTitleContent(_areaHtml(event.currentTarget as HTMLElement))}
-        ></div>
+        <tm-block-editor .blocks=${open.document.get().blocks} @blocksChange=${setBlocks}></tm-block-editor>
       </main>
     `;
   }

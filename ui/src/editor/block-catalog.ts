@@ -1,0 +1,33 @@
+// Registers the block catalog with the components that draw each type.
+// Called once at start-up, before the first editor is created.
+
+import { BLOCK_CATALOG } from '../model/index.js';
+import { BLOCK_PLUGINS, type BlockPlugin } from './block-plugins.js';
+import './blocks/index.js';
+
+/** The component of each type this build draws. */
+const _COMPONENTS: Readonly<Record<string, string>> = {
+  title: 'tm-block-title',
+  paragraph: 'tm-block-paragraph',
+  heading: 'tm-block-heading',
+  quote: 'tm-block-quote',
+  'bullet-list': 'tm-block-bullet-list',
+  'numbered-list': 'tm-block-numbered-list',
+  todo: 'tm-block-todo',
+  callout: 'tm-block-callout',
+  toggle: 'tm-block-toggle',
+};
+
+let _registered = false;
+
+/** Registers every catalog entry once, in catalog order. */
+export function registerBlockCatalog(): void {
+  if (_registered) return;
+  _registered = true;
+  BLOCK_PLUGINS.register(
+    ...BLOCK_CATALOG.map((entry): BlockPlugin => {
+      const component = _COMPONENTS[entry.type];
+      return component ? { ...entry, component } : entry;
+    }),
+  );
+}

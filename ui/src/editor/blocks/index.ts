@@ -1,0 +1,12 @@
+// The components of the text block types.
+
+import './title-block.js';
+import './paragraph-block.js';
+import './heading-block.js';
+import './quote-block.js';
+import './bullet-list-block.js';
+import './numbered-list-block.js';
+import './todo-block.js';
+import './callout-block.js';
+import './toggle-block.js';
+import './text-blocks.css';

@@ -1,0 +1,32 @@
+// Finding an editor's rows and their editable areas in the page.
+
+import { EDITABLE_SELECTOR } from './text-offsets.js';
+
+export const ROW_CLASS = 'tm-block-editor__row';
+export const EDITOR_TAG = 'tm-block-editor';
+
+/** The row of `editor` that holds `node`, if any (rows of nested editors do not count). */
+export function rowOf(editor: Element, node: Node | null): HTMLElement | null {
+  const element = node instanceof Element ? node : (node?.parentElement ?? null);
+  const row = element?.closest<HTMLElement>(`.${ROW_CLASS}`) ?? null;
+  return row && row.closest(EDITOR_TAG) === editor ? row : null;
+}
+
+/** The editable areas of a row, in document order. */
+export function editableAreas(row: Element): HTMLElement[] {
+  return Array.from(row.querySelectorAll<HTMLElement>(EDITABLE_SELECTOR));
+}
+
+/** The editable area that holds `node`, if any. */
+export function editableAreaOf(node: Node | null): HTMLElement | null {
+  const element = node instanceof Element ? node : (node?.parentElement ?? null);
+  return element?.closest<HTMLElement>(EDITABLE_SELECTOR) ?? null;
+}
+
+/** The first row of `editor` showing the block with `blockId`. */
+export function rowFor(editor: Element, blockId: string): HTMLElement | null {
+  for (const row of editor.querySelectorAll<HTMLElement>(`.${ROW_CLASS}[data-block-id="${CSS.escape(blockId)}"]`)) {
+    if (row.closest(EDITOR_TAG) === editor) return row;
+  }
+  return null;
+}

@@ -1,0 +1,314 @@
+// Windowed rendering: which rows exist, where the window sits, and the row
+// heights that place them. Heights live in a Fenwick tree over the block
+// positions: each block's last measured height (by id) or an estimate by
+// type. Rows are measured one frame after they render; growth above the
+// visible part moves the scroll position by the same amount so the content
+// under the reader's eyes stays put.
+
+import type { ReactiveController, ReactiveControllerHost } from 'lit';
+import type { Block } from '../../model/index.js';
+import { FenwickTree } from './fenwick-tree.js';
+import { estimatedHeight } from './height-estimates.js';
+import {
+  containerHeight,
+  containerTop,
+  findScrollContainer,
+  isScrolledToBottom,
+  scrollContainerBy,
+  type ScrollContainer,
+} from './scroll-container.js';
+
+export const DEFAULT_WINDOW_THRESHOLD = 500;
+const _OVERSCAN = 6;
+const _WIDEN_LIMIT = 50;
+const _DEFAULT_VIEWPORT = 800;
+const _MEASURE_DELAY_MS = 100;
+const _OWN_SCROLL_MS = 250;
+const _MAX_MEASURE_PASSES = 4;
+const _MIN_HEIGHT_CHANGE = 0.5;
+
+export interface RowRange {
+  readonly from: number;
+  readonly to: number;
+}
+
+/** What the window needs of the editor that uses it. */
+export interface RowWindowHost extends ReactiveControllerHost, HTMLElement {
+  readonly blocks: readonly Block[];
+  /** The element the rows' offsets count from (the sizer). */
+  rowsOrigin(): HTMLElement | null;
+  /** The rows now in the page, each with `data-block-index` and `data-block-id`. */
+  renderedRows(): readonly HTMLElement[];
+}
+
+export class RowWindow implements ReactiveController {
+  threshold = DEFAULT_WINDOW_THRESHOLD;
+  readonly #host: RowWindowHost;
+  #tree = new FenwickTree([]);
+  readonly #measured = new Map<string, number>();
+  #treeFor: readonly Block[] | null = null;
+  #container: ScrollContainer = window;
+  #offset = 0;
+  #viewportHeight = _DEFAULT_VIEWPORT;
+  #printing = false;
+  #lastUserScroll = Number.NEGATIVE_INFINITY;
+  #ownScrollUntil = 0;
+  #passes = 0;
+  #measureTimer: ReturnType<typeof setTimeout> | undefined;
+  #measureFrame: number | undefined;
+  #viewportFrame: number | undefined;
+  #observed = new Set<Element>();
+  /** A block scrolled to on request, kept at its place while the rows around it are measured. */
+  #scrollTarget: { readonly blockId: string; readonly margin: number } | null = null;
+  readonly #resizeObserver: ResizeObserver;
+  /** Called after the viewport or the row heights changed (the active heading follows). */
+  onViewportChange: () => void = () => {};
+
+  constructor(host: RowWindowHost) {
+    this.#host = host;
+    host.addController(this);
+    this.#resizeObserver = new ResizeObserver(() => this.#scheduleMeasure());
+  }
+
+  hostConnected(): void {
+    this.#container = findScrollContainer(this.#host);
+    this.#container.addEventListener('scroll', this.#onScroll, { passive: true });
+    window.addEventListener('resize', this.#onResize);
+    window.addEventListener('beforeprint', this.#onBeforePrint);
+    window.addEventListener('afterprint', this.#onAfterPrint);
+  }
+
+  hostDisconnected(): void {
+    this.#container.removeEventListener('scroll', this.#onScroll);
+    window.removeEventListener('resize', this.#onResize);
+    window.removeEventListener('beforeprint', this.#onBeforePrint);
+    window.removeEventListener('afterprint', this.#onAfterPrint);
+    this.#resizeObserver.disconnect();
+    this.#observed.clear();
+    clearTimeout(this.#measureTimer);
+    if (this.#measureFrame !== undefined) cancelAnimationFrame(this.#measureFrame);
+    if (this.#viewportFrame !== undefined) cancelAnimationFrame(this.#viewportFrame);
+    this.#measureTimer = this.#measureFrame = this.#viewportFrame = undefined;
+  }
+
+  get container(): ScrollContainer {
+    return this.#container;
+  }
+
+  /** Whether only the rows near the visible part are rendered. */
+  isWindowed(count: number): boolean {
+    return count > this.threshold && !this.#printing;
+  }
+
+  /** The editor's own scroll offset inside its container. */
+  get localOffset(): number {
+    return this.#offset;
+  }
+
+  /**
+   * Makes the heights follow `blocks`. The tree is rebuilt when the count
+   * changed or `rebuild` says the list's order may have (a structural
+   * change, an undo, a list set from outside); otherwise positions still
+   * name the same blocks and the tree is kept.
+   */
+  follow(blocks: readonly Block[], rebuild: boolean): void {
+    const old = this.#treeFor;
+    if (old === blocks) return;
+    this.#treeFor = blocks;
+    this.#passes = 0;
+    if (old !== null && !rebuild && blocks.length === this.#tree.size) return;
+    this.#tree = new FenwickTree(this.#heightsFor(blocks, old ?? []));
+  }
+
+  /**
+   * Each block's height: the runs of blocks shared with the previous list at
+   * its start and end keep the heights they had (blocks are immutable, so the
+   * same record is the same block); the blocks between take their last
+   * measured height or an estimate.
+   */
+  #heightsFor(blocks: readonly Block[], old: readonly Block[]): Float64Array {
+    const heights = new Float64Array(blocks.length);
+    const shortest = Math.min(blocks.length, old.length);
+    let head = 0;
+    while (head < shortest && blocks[head] === old[head]) {
+      heights[head] = this.#tree.get(head);
+      head++;
+    }
+    let tail = 0;
+    while (tail < shortest - head && blocks[blocks.length - 1 - tail] === old[old.length - 1 - tail]) {
+      heights[blocks.length - 1 - tail] = this.#tree.get(old.length - 1 - tail);
+      tail++;
+    }
+    const measured = this.#measured.size > 0 ? this.#measured : null;
+    for (let i = head; i < blocks.length - tail; i++) {
+      const block = blocks[i]!;
+      heights[i] = measured?.get(block.id) ?? estimatedHeight(block);
+    }
+    return heights;
+  }
+
+  /** The top of row `index`, from the height tree. */
+  topOf(index: number): number {
+    return this.#tree.prefixSum(index);
+  }
+
+  get totalHeight(): number {
+    return this.#tree.total;
+  }
+
+  /**
+   * The rows to render: those covering the viewport with six rows of
+   * overscan on each side, widened to include each of `keep` (positions of
+   * the active block and of the block asked to take the focus) that lies
+   * within 50 rows of it.
+   */
+  range(count: number, keep: readonly number[]): RowRange {
+    if (!this.isWindowed(count)) return { from: 0, to: count };
+    const first = this.#tree.indexAt(this.#offset);
+    const last = this.#tree.indexAt(this.#offset + this.#viewportHeight);
+    let from = Math.max(0, first - _OVERSCAN);
+    let to = Math.min(count, last + 1 + _OVERSCAN);
+    for (const index of keep) {
+      if (index < 0 || index >= count) continue;
+      if (index < from && from - index <= _WIDEN_LIMIT) from = index;
+      else if (index >= to && index - (to - 1) <= _WIDEN_LIMIT) to = index + 1;
+    }
+    return { from, to };
+  }
+
+  /** The last heading whose top is at most 8 px below the scroll offset (see the outline). */
+  activeHeading(headingIndexes: readonly number[]): number | undefined {
+    if (headingIndexes.length === 0) return undefined;
+    if (isScrolledToBottom(this.#container, 5)) return headingIndexes[headingIndexes.length - 1];
+    // Tops rise with the position, so the last heading at or above the line is found by halving.
+    const line = this.#offset + 8;
+    let low = 0;
+    let high = headingIndexes.length - 1;
+    while (low < high) {
+      const middle = (low + high + 1) >> 1;
+      if (this.#tree.prefixSum(headingIndexes[middle]!) <= line) low = middle;
+      else high = middle - 1;
+    }
+    return headingIndexes[low];
+  }
+
+  /** After each render: watch the rendered rows' sizes and measure them next frame. */
+  rendered(): void {
+    const rows = new Set<Element>(this.#host.renderedRows());
+    for (const row of this.#observed) if (!rows.has(row)) this.#resizeObserver.unobserve(row);
+    for (const row of rows) if (!this.#observed.has(row)) this.#resizeObserver.observe(row);
+    this.#observed = rows;
+    this.#scheduleMeasure();
+  }
+
+  /** Measures the viewport now (the editor's own scrolls and first layout use it). */
+  measureViewport(): void {
+    const origin = this.#host.rowsOrigin() ?? this.#host;
+    this.#offset = Math.max(0, containerTop(this.#container) - origin.getBoundingClientRect().top);
+    this.#viewportHeight = containerHeight(this.#container) || _DEFAULT_VIEWPORT;
+  }
+
+  /**
+   * Keeps the block's row `margin` pixels below the container's top through
+   * the measuring passes that follow a jump to it (its estimated neighbours
+   * turning out taller or shorter would otherwise move it), until the user scrolls.
+   */
+  holdAtTop(blockId: string, margin: number): void {
+    this.#scrollTarget = { blockId, margin };
+    this.#passes = 0;
+  }
+
+  /** Suppresses the user-scroll handling of the scroll events a programmatic scroll causes. */
+  markOwnScroll(): void {
+    this.#ownScrollUntil = performance.now() + _OWN_SCROLL_MS;
+  }
+
+  readonly #onScroll = (): void => {
+    if (performance.now() >= this.#ownScrollUntil) {
+      this.#lastUserScroll = performance.now();
+      this.#passes = 0;
+      this.#scrollTarget = null;
+    }
+    this.#scheduleViewport();
+  };
+
+  readonly #onResize = (): void => this.#scheduleViewport();
+
+  readonly #onBeforePrint = (): void => {
+    this.#printing = true;
+    this.#host.requestUpdate();
+  };
+
+  readonly #onAfterPrint = (): void => {
+    this.#printing = false;
+    this.#host.requestUpdate();
+  };
+
+  #scheduleViewport(): void {
+    if (this.#viewportFrame !== undefined) return;
+    this.#viewportFrame = requestAnimationFrame(() => {
+      this.#viewportFrame = undefined;
+      const before = this.range(this.#host.blocks.length, []);
+      this.measureViewport();
+      const after = this.range(this.#host.blocks.length, []);
+      if (before.from !== after.from || before.to !== after.to) this.#host.requestUpdate();
+      this.onViewportChange();
+    });
+  }
+
+  /** How far the target's row is from where it should be; 0 while it is not rendered. */
+  #targetOffset(target: { readonly blockId: string; readonly margin: number }): number {
+    const row = this.#host.renderedRows().find((candidate) => candidate.dataset['blockId'] === target.blockId);
+    if (!row) return 0;
+    return row.getBoundingClientRect().top - containerTop(this.#container) - target.margin;
+  }
+
+  #scheduleMeasure(): void {
+    if (this.#measureFrame !== undefined || this.#measureTimer !== undefined) return;
+    const sinceScroll = performance.now() - this.#lastUserScroll;
+    if (sinceScroll < _MEASURE_DELAY_MS) {
+      this.#measureTimer = setTimeout(() => {
+        this.#measureTimer = undefined;
+        this.#scheduleMeasure();
+      }, _MEASURE_DELAY_MS - sinceScroll);
+      return;
+    }
+    this.#measureFrame = requestAnimationFrame(() => {
+      this.#measureFrame = undefined;
+      this.#measure();
+    });
+  }
+
+  #measure(): void {
+    if (this.#passes >= _MAX_MEASURE_PASSES) return;
+    this.#passes++;
+    const windowed = this.isWindowed(this.#host.blocks.length);
+    const anchor = this.#tree.indexAt(this.#offset);
+    let shiftAbove = 0;
+    let changed = false;
+    for (const row of this.#host.renderedRows()) {
+      const index = Number(row.dataset['blockIndex']);
+      const id = row.dataset['blockId'];
+      const height = row.getBoundingClientRect().height;
+      if (!(height > 0) || id === undefined || index >= this.#tree.size) continue;
+      const delta = height - this.#tree.get(index);
+      if (Math.abs(delta) <= _MIN_HEIGHT_CHANGE) continue;
+      this.#tree.set(index, height);
+      this.#measured.set(id, height);
+      if (index < anchor) shiftAbove += delta;
+      changed = true;
+    }
+    // Without a window the page lays out every row and the platform keeps
+    // the scroll position; with one, the editor does it.
+    const correction = this.#scrollTarget ? this.#targetOffset(this.#scrollTarget) : windowed ? shiftAbove : 0;
+    if (Math.abs(correction) > _MIN_HEIGHT_CHANGE) {
+      this.markOwnScroll();
+      scrollContainerBy(this.#container, correction);
+      this.measureViewport();
+    }
+    if (changed) {
+      this.#host.requestUpdate();
+      this.onViewportChange();
+    }
+  }
+}

@@ -1,0 +1,129 @@
+// Measuring the block editor in the page: documents of mixed blocks, time
+// to the first painted frame, keystroke latency, and the page's heap.
+
+import type { Page } from '@playwright/test';
+
+export interface BenchBlock {
+  id: string;
+  type: string;
+  content: string;
+  meta?: Record<string, unknown>;
+}
+
+/** A document of `count` blocks mixing the text types as a long note would. */
+export function mixedBlocks(count: number): BenchBlock[] {
+  const blocks: BenchBlock[] = [];
+  for (let i = 0; i < count; i++) {
+    const id = `b${i}`;
+    switch (i % 12) {
+      case 0:
+        blocks.push({ id, type: 'heading', content: `Section ${i}`, meta: { level: 2 + ((i / 12) % 2) } });
+        break;
+      case 3:
+      case 4:
+        blocks.push({ id, type: 'bullet-list', content: `point <b>${i}</b> of the list` });
+        break;
+      case 5:
+        blocks.push({ id, type: 'numbered-list', content: `step ${i}`, meta: { index: 1 } });
+        break;
+      case 7:
+        blocks.push({ id, type: 'todo', content: `task ${i}`, meta: { done: i % 24 === 7 } });
+        break;
+      case 9:
+        blocks.push({ id, type: 'quote', content: `a remark <i>worth</i> quoting, number ${i}` });
+        break;
+      case 10:
+        blocks.push({ id, type: 'callout', content: `note ${i}`, meta: { variant: 'info' } });
+        break;
+      default:
+        blocks.push({ id, type: 'paragraph', content: `Paragraph ${i} with <a href="#s">a link</a> and some plain words to wrap.` });
+    }
+  }
+  if (blocks[0]) blocks[0] = { id: 'b0', type: 'title', content: 'Benchmark document' };
+  return blocks;
+}
+
+/** Opens the page, waits for the editor and lets start-up work (fonts, first layout) settle. */
+export async function openEditorPage(page: Page): Promise<void> {
+  await page.goto('/');
+  await page.waitForSelector('tm-block-editor .tm-block-editor__row');
+  await page.evaluate(async () => {
+    await document.fonts.ready;
+    await new Promise((resolve) => setTimeout(resolve, 300));
+  });
+}
+
+/** Milliseconds from setting the list to the end of the first frame that shows it. */
+export async function timeToFirstPaint(page: Page, count: number): Promise<number> {
+  return page.evaluate(async (size) => {
+    const blocks = (window as unknown as { __benchBlocks: BenchBlock[] }).__benchBlocks;
+    if (blocks.length !== size) throw new Error('blocks not prepared');
+    const editor = document.querySelector('tm-block-editor')!;
+    const start = performance.now();
+    editor.blocks = blocks;
+    return new Promise<number>((resolve) => {
+      requestAnimationFrame(() => {
+        const channel = new MessageChannel();
+        channel.port1.onmessage = () => resolve(performance.now() - start);
+        channel.port2.postMessage(0);
+      });
+    });
+  }, count);
+}
+
+/** Hands the blocks to the page ahead of a measurement, so building them is not timed. */
+export async function prepareBlocks(page: Page, blocks: BenchBlock[]): Promise<void> {
+  await page.evaluate((list) => {
+    (window as unknown as { __benchBlocks: BenchBlock[] }).__benchBlocks = list;
+  }, blocks);
+}
+
+/** The page's JavaScript heap after a full collection, in megabytes. */
+export async function heapMegabytes(page: Page): Promise<number> {
+  const session = await page.context().newCDPSession(page);
+  await session.send('HeapProfiler.collectGarbage');
+  const { usedSize } = await session.send('Runtime.getHeapUsage');
+  await session.detach();
+  return usedSize / (1024 * 1024);
+}
+
+/**
+ * Types `count` characters into the block with `blockId` (caret in the
+ * middle of its text) and returns, per keystroke, the milliseconds from the
+ * key event to the end of the next frame.
+ */
+export async function keystrokeLatencies(page: Page, blockId: string, count: number): Promise<number[]> {
+  await page.evaluate(async (id) => {
+    const editor = document.querySelector('tm-block-editor')!;
+    editor.scrollToBlock(id);
+    await new Promise((resolve) => setTimeout(resolve, 300));
+    const area = document.querySelector<HTMLElement>(`.tm-block-editor__row[data-block-id="${id}"] [data-area="content"]`)!;
+    area.focus();
+    const text = area.firstChild!;
+    getSelection()!.collapse(text, Math.floor((text.textContent ?? '').length / 2));
+    const samples: number[] = [];
+    (window as unknown as { __latencies: number[] }).__latencies = samples;
+    document.addEventListener(
+      'keydown',
+      (event) => {
+        const start = event.timeStamp;
+        requestAnimationFrame(() => {
+          const channel = new MessageChannel();
+          channel.port1.onmessage = () => samples.push(performance.now() - start);
+          channel.port2.postMessage(0);
+        });
+      },
+      true,
+    );
+  }, blockId);
+  for (let i = 0; i < count; i++) {
+    await page.keyboard.press(String.fromCharCode(97 + (i % 26)));
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0))));
+  }
+  return page.evaluate(() => (window as unknown as { __latencies: number[] }).__latencies.slice());
+}
+
+export function percentile(values: readonly number[], fraction: number): number {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.min(sorted.length - 1, Math.floor(fraction * sorted.length))] ?? Number.NaN;
+}

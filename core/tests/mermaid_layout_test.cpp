@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "../src/mermaid/layered/edge_routing.hpp"
+#include "../src/mermaid/layered/edge_labels.hpp"
 #include "../src/mermaid/layered/layered_layout.hpp"
 #include "../src/mermaid/layered/layout_phases.hpp"
 

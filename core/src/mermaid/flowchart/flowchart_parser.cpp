@@ -80,6 +80,7 @@ class FlowchartParser {
   // "A --> B --> C": each edge's right text, when it is itself an edge, gives its left
   // end to the edge before. False when the statement is no edge at all.
   bool edgeChain(std::string_view text) {
+    if (text.find_first_of("-=") == std::string_view::npos) return false;  // every operator has one
     const EdgeScanner scanner(text);
     auto first = scanner.edgeAt(0);
     if (!first) return false;

@@ -1,5 +1,4 @@
-// Edges of the graph kinds: the path between two laid-out nodes in either edge style,
-// edge labels, and the pass that pushes overlapping labels apart.
+// Edges of the graph kinds: the path between two laid-out nodes in either edge style.
 #pragma once
 
 #include <string>
@@ -8,6 +7,7 @@
 #include <vector>
 
 #include "../toolkit/svg_builder.hpp"
+#include "edge_labels.hpp"
 #include "graph.hpp"
 #include "vellit/mermaid.hpp"
 
@@ -28,29 +28,10 @@ struct EdgeRoute {
 // the arrowhead sits.
 EdgeRoute routeEdge(const GraphNode& source, const GraphNode& target, bool vertical, EdgeStyle style);
 
-// A label placed at an anchor: its lines and background size.
-struct EdgeLabel {
-  std::vector<std::string_view> lines;
-  Point anchor;
-  double w = 0;
-  double h = 0;
-};
-
-EdgeLabel makeEdgeLabel(std::string_view label, Point anchor);
-
 // `<path class="tm-mermaid__edge" d=… fill="none" …extra/>`. A non-empty label goes to
 // `collector` when there is one (to be separated and drawn later), else right after the
 // path.
 void writeEdge(std::string& out, const EdgeRoute& route, const Attributes& extra, std::string_view label,
                std::vector<EdgeLabel>* collector);
-
-// The background rectangle and the text of one label.
-void writeEdgeLabel(std::string& out, const EdgeLabel& label);
-
-// Pushes overlapping labels apart vertically: up to 10 passes over every pair, each
-// overlapping pair moved apart by its vertical overlap plus 4, half each way. Stops after
-// a pass without overlaps, or once a fixed amount of pair tests is spent, so that a
-// diagram with thousands of labels still renders at once.
-void separateLabels(std::vector<EdgeLabel>& labels);
 
 }  // namespace vellit::mermaid

@@ -1,5 +1,7 @@
 #include "svg_builder.hpp"
 
+#include <cstring>
+
 #include "svg_format.hpp"
 
 namespace vellit::mermaid {
@@ -9,28 +11,38 @@ Tag::Tag(std::string& out, std::string_view name) : out_(out), name_(name) {
   out_ += name;
 }
 
+namespace {
+
+// ` name="` written with one growth of the buffer: attributes are the bulk of the output.
+void openAttribute(std::string& out, std::string_view name) {
+  const std::size_t at = out.size();
+  out.resize(at + name.size() + 3);
+  char* p = out.data() + at;
+  *p++ = ' ';
+  std::memcpy(p, name.data(), name.size());
+  p += name.size();
+  *p++ = '=';
+  *p = '"';
+}
+
+}  // namespace
+
 Tag& Tag::attr(std::string_view name, std::string_view value) {
-  out_ += ' ';
-  out_ += name;
-  out_ += "=\"";
-  out_ += value;
+  openAttribute(out_, name);
+  out_.append(value);
   out_ += '"';
   return *this;
 }
 
 Tag& Tag::escaped(std::string_view name, std::string_view value) {
-  out_ += ' ';
-  out_ += name;
-  out_ += "=\"";
+  openAttribute(out_, name);
   appendEscaped(out_, value);
   out_ += '"';
   return *this;
 }
 
 Tag& Tag::num(std::string_view name, double value) {
-  out_ += ' ';
-  out_ += name;
-  out_ += "=\"";
+  openAttribute(out_, name);
   appendCoord(out_, value);
   out_ += '"';
   return *this;

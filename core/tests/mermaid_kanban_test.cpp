@@ -24,7 +24,7 @@ std::vector<std::string> texts(const std::string& svg, std::string_view cls) {
 TEST(MermaidKanban, ColumnsAtTheLeastIndentationHoldTheDeeperCards) {
   const std::string svg = svgOf(
       "%% comment\n\nkanban\n  Backlog\n    t1[Write report]@{ priority: 'High', assigned: 'ann' }\n    [Idea]\n"
-      "  \"Done\"\n\t\tcard[x]\n\tnot a card\n");
+      "  \"Done\"\n\t\tcard [x]\n\tnot a card\n");
   EXPECT_EQ(texts(svg, "tm-mermaid__kanban-header"), (std::vector<std::string>{"Backlog", "&quot;Done&quot;", "not a card"}));
   EXPECT_EQ(texts(svg, "tm-mermaid__kanban-card-text"), (std::vector<std::string>{"Write report", "Idea", "x"}));
   EXPECT_EQ(texts(svg, "tm-mermaid__kanban-meta"), (std::vector<std::string>{"High  \u00b7  @ann"}));

@@ -65,7 +65,7 @@ KanbanItem readItem(std::string_view text) {
       else if (key == "assigned") item.assigned = value;
     }
   }
-  if (const auto label = bracketedLabel(body, /*dashInId=*/false)) {
+  if (const auto label = bracketedLabel(body, /*dashInId=*/false, /*spaceBeforeBracket=*/true)) {
     item.label = *label;
   } else {
     if (body.starts_with('[')) body.remove_prefix(1);

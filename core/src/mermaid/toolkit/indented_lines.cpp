@@ -27,9 +27,10 @@ std::vector<IndentedLine> contentLines(std::string_view strippedText) {
   return lines;
 }
 
-std::optional<std::string_view> bracketedLabel(std::string_view text, bool dashInId) {
+std::optional<std::string_view> bracketedLabel(std::string_view text, bool dashInId, bool spaceBeforeBracket) {
   std::size_t pos = 0;
   while (pos < text.size() && (isWordChar(text[pos]) || (dashInId && text[pos] == '-'))) ++pos;
+  if (spaceBeforeBracket) pos = skipSpace(text, pos);
   if (pos >= text.size() || text[pos] != '[' || !text.ends_with(']') || text.size() < pos + 2) return std::nullopt;
   return text.substr(pos + 1, text.size() - pos - 2);
 }

@@ -18,8 +18,9 @@ struct IndentedLine {
 std::vector<IndentedLine> contentLines(std::string_view strippedText);
 
 // The label of "<id>[<label>]" where the id is optional and made of word characters
-// and, when `dashInId`, "-"; none when `text` is not of that form.
+// and, when `dashInId`, "-"; white space may separate the id from "[" when
+// `spaceBeforeBracket`. None when `text` is not of that form.
 // Example: bracketedLabel("main[main.cpp]", true) == "main.cpp".
-std::optional<std::string_view> bracketedLabel(std::string_view text, bool dashInId);
+std::optional<std::string_view> bracketedLabel(std::string_view text, bool dashInId, bool spaceBeforeBracket = false);
 
 }  // namespace vellit::mermaid

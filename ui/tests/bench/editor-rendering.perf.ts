@@ -13,7 +13,7 @@ import {
 } from './support/editor-bench.js';
 
 const PAINT_SIZES = [100, 1_000, 10_000, 100_000];
-const PAINT_RUNS = 5;
+const PAINT_RUNS = 7;
 const KEYSTROKES = 200;
 
 function median(values: readonly number[]): number {
@@ -22,6 +22,7 @@ function median(values: readonly number[]): number {
 
 test('first paint after setting a block list', async ({ page }) => {
   const medians = new Map<number, number>();
+  const fastest = new Map<number, number>();
   for (const size of PAINT_SIZES) {
     const times: number[] = [];
     let heap = 0;
@@ -32,13 +33,18 @@ test('first paint after setting a block list', async ({ page }) => {
       heap = await heapMegabytes(page);
     }
     medians.set(size, median(times));
+    fastest.set(size, Math.min(...times));
     console.log(
-      `first paint, ${size.toLocaleString('en')} blocks: median ${median(times).toFixed(1)} ms ` +
+      `first paint, ${size.toLocaleString('en')} blocks: median ${median(times).toFixed(1)} ms, fastest ${Math.min(...times).toFixed(1)} ms ` +
         `(runs ${times.map((t) => t.toFixed(1)).join(', ')}); heap ${heap.toFixed(1)} MB`,
     );
   }
   const ratio = medians.get(100_000)! / medians.get(1_000)!;
-  console.log(`first paint, 100,000 vs 1,000 blocks: ${ratio.toFixed(2)}x (target at most 2x) ${ratio <= 2 ? 'met' : 'NOT met'}`);
+  const fastestRatio = fastest.get(100_000)! / fastest.get(1_000)!;
+  console.log(
+    `first paint, 100,000 vs 1,000 blocks: ${ratio.toFixed(2)}x by median, ${fastestRatio.toFixed(2)}x by fastest run ` +
+      `(target at most 2x) ${ratio <= 2 ? 'met' : 'NOT met'}`,
+  );
 });
 
 test('keystroke to next frame while typing', async ({ page }) => {

@@ -9,13 +9,15 @@ export class FenwickTree {
   /** A tree over `values` (a Float64Array is adopted, not copied), built in linear time. */
   constructor(values: ArrayLike<number>) {
     const size = values.length;
-    this.#values = values instanceof Float64Array ? values : Float64Array.from(values);
-    this.#tree = new Float64Array(size + 1);
+    const own = values instanceof Float64Array ? values : Float64Array.from(values);
+    const tree = new Float64Array(size + 1);
     for (let i = 1; i <= size; i++) {
-      this.#tree[i]! += this.#values[i - 1]!;
+      tree[i]! += own[i - 1]!;
       const parent = i + (i & -i);
-      if (parent <= size) this.#tree[parent]! += this.#tree[i]!;
+      if (parent <= size) tree[parent]! += tree[i]!;
     }
+    this.#values = own;
+    this.#tree = tree;
   }
 
   get size(): number {

@@ -36,6 +36,7 @@ web: ui
 bench: build
 	$(BUILD_DIR)/core/core_bench
 	npx vitest run --config ui/vitest.bench.config.ts
+	npx playwright test -c ui/playwright.bench.config.ts
 
 fuzz: deps
 	scripts/run-fuzzers.sh $${FUZZ_SECONDS:-60}

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "vellit/json_text.hpp"
+#include "vellit/model_json.hpp"
 
 namespace {
 
@@ -126,6 +127,42 @@ TEST(JsStringOf, WritesValuesAsStringDoes) {
   ASSERT_TRUE(value);
   const char* expected[] = {"t", "1.5", "true", "null", "1,2,,x", "[object Object]"};
   for (std::size_t i = 0; i < value->size(); ++i) EXPECT_EQ(vellit::jsStringOf((*value)[i]), expected[i]);
+}
+
+TEST(BlocksFromJsonText, ReadsAsTheParsedValueWouldBeRead) {
+  const char* texts[] = {
+      R"([{"id":"a","type":"p","content":"x","meta":{"2":1,"b":[1e400]}}])",
+      R"([7, null, [1], {"id":1,"type":{"t":1},"content":null,"meta":null}, {}])",
+      R"([{"id":"first","id":"last","meta":{"a":1},"meta":"text","extra":{"deep":[1,2]}}])",
+      R"([{"id":"x","type":"t","content":"c","meta":[1,{"k":"v"}]}])",
+      R"({"blocks":[]})",
+      "[]",
+      "  [ ]  ",
+  };
+  for (const char* text : texts) {
+    const auto expected = vellit::blocksFromJson(*parseJson(text));
+    const auto actual = vellit::blocksFromJsonText(text);
+    ASSERT_EQ(actual.size(), expected.size()) << text;
+    for (std::size_t i = 0; i < actual.size(); ++i) {
+      EXPECT_EQ(actual[i].id, expected[i].id) << text;
+      EXPECT_EQ(actual[i].type, expected[i].type) << text;
+      EXPECT_EQ(actual[i].content, expected[i].content) << text;
+      EXPECT_EQ(actual[i].meta.has_value(), expected[i].meta.has_value()) << text;
+      if (actual[i].meta) EXPECT_EQ(stringifyJson(*actual[i].meta), stringifyJson(*expected[i].meta)) << text;
+    }
+  }
+  for (const char* invalid : {"", "[", "[{]", "[{\"id\":}]", "[] x", "\xEF\xBB\xBF[]"}) EXPECT_TRUE(vellit::blocksFromJsonText(invalid).empty());
+}
+
+TEST(DocumentFromJsonText, KeepsTextEmojiAndCover) {
+  const auto document = vellit::documentFromJsonText(
+      R"({"emoji":"e","cover":5,"blocks":{"no":1},"blocks":[{"id":"a","type":"p","content":""}],"other":[1]})");
+  ASSERT_EQ(document.blocks.size(), 1u);
+  EXPECT_EQ(document.blocks[0].id, "a");
+  EXPECT_EQ(document.emoji, "e");
+  EXPECT_FALSE(document.cover);
+  EXPECT_TRUE(vellit::documentFromJsonText("[1]").blocks.empty());
+  EXPECT_TRUE(vellit::documentFromJsonText(R"({"blocks":[{"id":"a"}],)").blocks.empty());  // not JSON
 }
 
 }  // namespace

@@ -87,17 +87,12 @@ VELLIT_EXPORT(vellit_code_languages) char* vellit_code_languages() {
 
 namespace {
 
-std::vector<vellit::Block> blocksArgument(const char* json, std::uint32_t size) {
-  const auto value = vellit::parseJson(argument(json, size));
-  return value ? vellit::blocksFromJson(*value) : std::vector<vellit::Block>();
-}
-
 const char* booleanText(bool value) { return value ? "true" : "false"; }
 
 }  // namespace
 
 VELLIT_EXPORT(vellit_blocks_to_markdown) char* vellit_blocks_to_markdown(const char* blocksJson, std::uint32_t size) {
-  return result(vellit::blocksToMarkdown(blocksArgument(blocksJson, size)));
+  return result(vellit::blocksToMarkdown(vellit::blocksFromJsonText(argument(blocksJson, size))));
 }
 
 VELLIT_EXPORT(vellit_html_to_markdown_inline) char* vellit_html_to_markdown_inline(const char* html, std::uint32_t size) {
@@ -120,8 +115,7 @@ char* vellit_parse_document_file(const char* path, std::uint32_t pathSize, const
 VELLIT_EXPORT(vellit_serialize_document_file)
 char* vellit_serialize_document_file(const char* path, std::uint32_t pathSize, const char* documentJson,
                                      std::uint32_t documentSize) {
-  const auto value = vellit::parseJson(argument(documentJson, documentSize));
-  const vellit::Document document = value ? vellit::documentFromJson(*value) : vellit::Document();
+  const vellit::Document document = vellit::documentFromJsonText(argument(documentJson, documentSize));
   return result(vellit::serializeDocumentFile(argument(path, pathSize), document));
 }
 

@@ -11,10 +11,6 @@ namespace vellit {
 // that saving writes it back).
 std::vector<Block> blocksFromJson(const Json& value);
 
-// Reads a document {blocks, emoji?, cover?} as leniently; `emoji` and `cover` are kept
-// when they are text.
-Document documentFromJson(const Json& value);
-
 Json blockToJson(const Block& block);
 Json documentToJson(const Document& document);
 

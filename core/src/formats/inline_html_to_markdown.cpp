@@ -67,9 +67,8 @@ class ClosingTagFinder {
   }
 };
 
-std::string replaceLineBreaks(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
+void replaceLineBreaks(std::string_view text, std::string& out) {
+  out.clear();
   std::size_t pos = 0;
   for (std::size_t lt = text.find('<'); lt != npos; lt = text.find('<', lt + 1)) {
     if (const std::size_t end = formats::lineBreakTagEnd(text, lt)) {
@@ -80,7 +79,6 @@ std::string replaceLineBreaks(std::string_view text) {
     }
   }
   out.append(text, pos);
-  return out;
 }
 
 // The end of an opening tag "<name>" or "<name attributes>" at text[pos] for one of
@@ -100,9 +98,9 @@ std::size_t openingTagEnd(std::string_view text, std::size_t pos, TagNames names
 
 // Every element of one of `names` (opening tag to the nearest closing tag of any of
 // them) becomes its inner HTML between `before` and `after`.
-std::string replaceElements(std::string_view text, TagNames names, std::string_view before, std::string_view after) {
-  std::string out;
-  out.reserve(text.size());
+void replaceElements(std::string_view text, TagNames names, std::string_view before, std::string_view after,
+                     std::string& out) {
+  out.clear();
   ForwardFinder lessThan(text, '<');
   ForwardFinder greaterThan(text, '>');
   ClosingTagFinder closing(text, names);
@@ -124,7 +122,6 @@ std::string replaceElements(std::string_view text, TagNames names, std::string_v
     pos = scan = close.end;
   }
   out.append(text, pos);
-  return out;
 }
 
 // The value of an `href` attribute in single or double quotes among a tag's attributes.
@@ -143,9 +140,8 @@ std::optional<std::string_view> hrefAttribute(std::string_view attributes) {
 }
 
 // Every link element with a quoted `href` becomes "[inner](address)".
-std::string replaceLinks(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
+void replaceLinks(std::string_view text, std::string& out) {
+  out.clear();
   ForwardFinder lessThan(text, '<');
   ForwardFinder greaterThan(text, '>');
   ClosingTagFinder closing(text, kLinkNames);
@@ -170,13 +166,11 @@ std::string replaceLinks(std::string_view text) {
     pos = scan = close.end;
   }
   out.append(text, pos);
-  return out;
 }
 
 // Every remaining tag ("<" and at least one character up to ">") is removed.
-std::string removeTags(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
+void removeTags(std::string_view text, std::string& out) {
+  out.clear();
   ForwardFinder greaterThan(text, '>');
   std::size_t pos = 0;
   for (std::size_t open = text.find('<'); open != npos; open = text.find('<', open + 1)) {
@@ -188,7 +182,6 @@ std::string removeTags(std::string_view text) {
     open = close;
   }
   out.append(text, pos);
-  return out;
 }
 
 struct Entity {
@@ -206,9 +199,7 @@ constexpr std::array<Entity, 6> kEntities = {{
 
 }  // namespace
 
-std::string formats::decodeBasicEntities(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
+void formats::appendDecodedBasicEntities(std::string& out, std::string_view text) {
   std::size_t pos = 0;
   for (std::size_t amp = text.find('&'); amp != npos; amp = text.find('&', amp + 1)) {
     for (const auto& entity : kEntities) {
@@ -221,22 +212,45 @@ std::string formats::decodeBasicEntities(std::string_view text) {
     }
   }
   out.append(text, pos);
+}
+
+std::string formats::decodeBasicEntities(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  appendDecodedBasicEntities(out, text);
   return out;
 }
 
-std::string htmlToMarkdownInline(std::string_view html) {
-  if (html.empty()) return {};
-  std::string text(html);
+void formats::appendMarkdownInline(std::string& out, std::string_view html, InlineScratch& scratch) {
+  if (html.empty()) return;
+  std::string& text = scratch.current;
+  text.assign(html);
+  // Each pass reads `text` and writes the other buffer, then the two trade places.
+  const auto pass = [&](const auto& rewrite) {
+    rewrite(text, scratch.next);
+    text.swap(scratch.next);
+  };
   if (text.find('<') != npos) {
-    text = replaceLineBreaks(text);
-    text = replaceElements(text, kBoldNames, "**", "**");
-    text = replaceElements(text, kItalicNames, "*", "*");
-    text = replaceElements(text, kCodeNames, "`", "`");
-    text = replaceLinks(text);
-    text = removeTags(text);
+    pass(replaceLineBreaks);
+    pass([](std::string_view in, std::string& to) { replaceElements(in, kBoldNames, "**", "**", to); });
+    pass([](std::string_view in, std::string& to) { replaceElements(in, kItalicNames, "*", "*", to); });
+    pass([](std::string_view in, std::string& to) { replaceElements(in, kCodeNames, "`", "`", to); });
+    pass(replaceLinks);
+    pass(removeTags);
   }
-  if (text.find('&') != npos) text = formats::decodeBasicEntities(text);
-  return std::string(jsTrim(text));
+  if (text.find('&') != npos) {
+    scratch.next.clear();
+    appendDecodedBasicEntities(scratch.next, text);
+    text.swap(scratch.next);
+  }
+  out += jsTrim(text);
+}
+
+std::string htmlToMarkdownInline(std::string_view html) {
+  formats::InlineScratch scratch;
+  std::string markdown;
+  formats::appendMarkdownInline(markdown, html, scratch);
+  return markdown;
 }
 
 }  // namespace vellit

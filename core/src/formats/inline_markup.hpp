@@ -16,6 +16,9 @@ struct InlineScratch {
 // markdownInlineToHtml(text) appended to `out`.
 void appendInlineHtml(std::string& out, std::string_view text, InlineScratch& scratch);
 
+// htmlToMarkdownInline(html) appended to `out`.
+void appendMarkdownInline(std::string& out, std::string_view html, InlineScratch& scratch);
+
 // "&", "<" and ">" written as "&amp;", "&lt;" and "&gt;" (quotes left alone).
 std::string escapeHtmlText(std::string_view text);
 void appendEscapedHtmlText(std::string& out, std::string_view text);
@@ -24,5 +27,6 @@ void appendEscapedHtmlText(std::string& out, std::string_view text);
 // "&amp;" decoded, in any letter case. One pass, so a decoded "&" never starts another
 // entity, exactly as decoding "&amp;" last gives.
 std::string decodeBasicEntities(std::string_view text);
+void appendDecodedBasicEntities(std::string& out, std::string_view text);
 
 }  // namespace vellit::formats

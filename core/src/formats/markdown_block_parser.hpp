@@ -76,8 +76,10 @@ class BlockParser {
 
   std::vector<Block> parseNested(std::span<const std::string_view> lines, std::size_t depth);
   // A block without identifier: identifiers are drawn only for the blocks that end up in
-  // the result (withImportIds), not for those folded into another block's content.
+  // the result (keep, and columns), not for those folded into another block's content.
   Block newBlock(std::string_view type, std::string content);
+  // Adds a block to this parser's list; the top-level parser gives it its identifier.
+  void keep(Block block);
   std::string inlineHtml(std::string_view text);
   Json tableCells(std::string_view line);
   // Adds a block produced at this depth: below the top, `indent` = depth joins its meta.
@@ -90,8 +92,6 @@ class BlockParser {
 // "<br>" after a line that ended in two or more white-space characters.
 std::string paragraphHtml(std::span<const std::string_view> lines, InlineScratch& scratch);
 
-// Gives each block a new identifier of the import form.
-void withImportIds(std::vector<Block>& blocks, RandomBytes& random);
 
 // A quote's or callout's blocks as one HTML text: a lone paragraph as its content,
 // otherwise every block as its HTML element, list items grouped in "<ul>" / "<ol>".

@@ -1,5 +1,6 @@
 // Markdown import: the rules for blocks that hold other lines (lists, quotes, callouts,
 // columns) and for pipe tables.
+#include <algorithm>
 #include <string>
 
 #include "block_meta.hpp"
@@ -33,6 +34,7 @@ bool startsQuote(std::string_view line) { return !line.empty() && line[0] == '>'
 // A nested block as the JSON object a columns block's meta holds, with a new identifier.
 Json blockJson(Block&& block, RandomBytes& random) {
   Json json = Json::object();
+  json.get_ref<Json::object_t&>().reserve(4);
   json["id"] = newImportBlockId(random);
   json["type"] = std::move(block.type);
   json["content"] = std::move(block.content);
@@ -49,6 +51,7 @@ Json BlockParser::tableCells(std::string_view line) {
   if (!text.empty() && text.front() == '|') text.remove_prefix(1);
   if (!text.empty() && text.back() == '|') text.remove_suffix(1);
   Json cells = Json::array();
+  cells.get_ref<Json::array_t&>().reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '|')) + 1);
   const auto addCell = [&](std::string_view cell) {
     cell = jsTrim(cell);
     std::string unescaped;
@@ -89,10 +92,12 @@ bool BlockParser::readColumns(std::string_view line) {
   cursor_ = next;
   if (columns.empty()) columns.resize(2);
   Json list = Json::array();
+  list.get_ref<Json::array_t&>().reserve(columns.size());
   for (const auto& column : columns) {
     std::vector<Block> blocks = parseNested(column, 0);
     if (blocks.empty()) blocks.push_back(newBlock("paragraph", ""));
     Json json = Json::array();
+    json.get_ref<Json::array_t&>().reserve(blocks.size());
     for (auto& block : blocks) json.push_back(blockJson(std::move(block), session_.random));
     list.push_back(std::move(json));
   }
@@ -176,8 +181,8 @@ void BlockParser::readListItem(const ListLine& item, std::size_t position) {
   }
   if (item.ordered) setMeta(block, "index", position);
   if (depth_ > 0) setMeta(block, "indent", depth_);
-  out_.push_back(std::move(block));
-  out_.insert(out_.end(), std::make_move_iterator(rest), std::make_move_iterator(children.end()));
+  keep(std::move(block));
+  for (; rest != children.end(); ++rest) keep(std::move(*rest));
 }
 
 bool BlockParser::readTable(std::string_view line) {

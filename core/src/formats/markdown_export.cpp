@@ -33,15 +33,25 @@ constexpr std::size_t kMaxColumnsNesting = kMaxJsonDepth / 4;
 constexpr std::size_t kMaxPaddedCells = std::size_t{1} << 22;
 
 // What a writer needs beyond its block: the number of the previous item of a numbered
-// run (0 outside one) and how deep in columns it is.
+// run (0 outside one), how deep in columns it is, and the buffers of inline conversion.
 struct ExportContext {
   double previousNumber = 0;
   std::size_t columnsNesting = 0;
+  formats::InlineScratch* scratch = nullptr;
 };
 
-std::string exportBlocks(const std::vector<BlockView>& blocks, std::size_t columnsNesting);
+std::string exportBlocks(const std::vector<BlockView>& blocks, std::size_t columnsNesting,
+                         formats::InlineScratch& scratch);
 
-std::string inlineOf(std::string_view html) { return htmlToMarkdownInline(html); }
+void appendInline(std::string& out, std::string_view html, ExportContext& context) {
+  formats::appendMarkdownInline(out, html, *context.scratch);
+}
+
+std::string inlineOf(std::string_view html, ExportContext& context) {
+  std::string markdown;
+  appendInline(markdown, html, context);
+  return markdown;
+}
 
 // Each line of `text` written as `prefix` followed by the line.
 void appendPrefixedLines(std::string& out, std::string_view prefix, std::string_view text) {
@@ -55,11 +65,13 @@ void appendPrefixedLines(std::string& out, std::string_view prefix, std::string_
   }
 }
 
-void writeInline(std::string& out, const BlockView& block, ExportContext&) { out += inlineOf(block.content); }
+void writeInline(std::string& out, const BlockView& block, ExportContext& context) {
+  appendInline(out, block.content, context);
+}
 
-void writeBullet(std::string& out, const BlockView& block, ExportContext&) {
+void writeBullet(std::string& out, const BlockView& block, ExportContext& context) {
   out += "- ";
-  out += inlineOf(block.content);
+  appendInline(out, block.content, context);
 }
 
 void writeNumbered(std::string& out, const BlockView& block, ExportContext& context) {
@@ -67,29 +79,29 @@ void writeNumbered(std::string& out, const BlockView& block, ExportContext& cont
   const bool stored = index != nullptr && index->is_number() && index->get<double>() != 0;
   const double number = stored ? index->get<double>() : context.previousNumber + 1;
   context.previousNumber = number;
-  out += formatJsNumber(number);
+  appendJsNumber(out, number);
   out += ". ";
-  out += inlineOf(block.content);
+  appendInline(out, block.content, context);
 }
 
-void writeTodo(std::string& out, const BlockView& block, ExportContext&) {
+void writeTodo(std::string& out, const BlockView& block, ExportContext& context) {
   out += formats::metaIsTrue(block, "done") ? "- [x] " : "- [ ] ";
-  out += inlineOf(block.content);
+  appendInline(out, block.content, context);
 }
 
-void writeTitle(std::string& out, const BlockView& block, ExportContext&) {
+void writeTitle(std::string& out, const BlockView& block, ExportContext& context) {
   out += "# ";
-  out += inlineOf(block.content);
+  appendInline(out, block.content, context);
 }
 
-void writeHeading(std::string& out, const BlockView& block, ExportContext&) {
+void writeHeading(std::string& out, const BlockView& block, ExportContext& context) {
   out.append(static_cast<std::size_t>(formats::exportHeadingLevel(block)), '#');
   out += ' ';
-  out += inlineOf(block.content);
+  appendInline(out, block.content, context);
 }
 
-void writeQuote(std::string& out, const BlockView& block, ExportContext&) {
-  appendPrefixedLines(out, "> ", inlineOf(block.content));
+void writeQuote(std::string& out, const BlockView& block, ExportContext& context) {
+  appendPrefixedLines(out, "> ", inlineOf(block.content, context));
 }
 
 void writeFenced(std::string& out, std::string_view info, std::string_view source) {
@@ -126,10 +138,10 @@ std::string_view calloutKind(const BlockView& block) {
 
 // The callout's title on one line: every line feed, with the white space around it,
 // becomes one space.
-std::string calloutTitle(const BlockView& block) {
+std::string calloutTitle(const BlockView& block, ExportContext& context) {
   const auto title = metaText(block, "title");
   if (!title) return {};
-  const std::string text = inlineOf(*title);
+  const std::string text = inlineOf(*title, context);
   std::string out;
   for (std::size_t pos = 0; pos < text.size();) {
     const std::size_t lineFeed = text.find('\n', pos);
@@ -142,16 +154,16 @@ std::string calloutTitle(const BlockView& block) {
   return std::string(jsTrim(out));
 }
 
-void writeCallout(std::string& out, const BlockView& block, ExportContext&) {
+void writeCallout(std::string& out, const BlockView& block, ExportContext& context) {
   out += "> [!";
   out += calloutKind(block);
   out += ']';
-  if (const std::string title = calloutTitle(block); !title.empty()) {
+  if (const std::string title = calloutTitle(block, context); !title.empty()) {
     out += ' ';
     out += title;
   }
   out += '\n';
-  appendPrefixedLines(out, "> ", inlineOf(block.content));
+  appendPrefixedLines(out, "> ", inlineOf(block.content, context));
 }
 
 void writeImage(std::string& out, const BlockView& block, ExportContext&) {
@@ -179,18 +191,19 @@ void writeLink(std::string& out, const BlockView& block, ExportContext&) {
   out += ')';
 }
 
-void writeToggle(std::string& out, const BlockView& block, ExportContext&) {
-  std::string summary = inlineOf(block.content);
+void writeToggle(std::string& out, const BlockView& block, ExportContext& context) {
+  std::string summary = inlineOf(block.content, context);
   if (summary.empty()) summary = "Details";
   out += "<details><summary>";
   formats::appendEscapedHtmlText(out, summary);
   out += "</summary>\n\n";
-  if (const auto body = metaText(block, "body")) out += inlineOf(*body);
+  if (const auto body = metaText(block, "body")) appendInline(out, *body, context);
   out += "\n\n</details>";
 }
 
-std::string tableCell(const Json& cell) {
-  const std::string text = inlineOf(cell.is_string() ? cell.get<std::string>() : jsStringOf(cell));
+std::string tableCell(const Json& cell, ExportContext& context) {
+  const std::string text =
+      cell.is_string() ? inlineOf(cell.get_ref<const std::string&>(), context) : inlineOf(jsStringOf(cell), context);
   std::string out;
   out.reserve(text.size());
   for (const char c : text) {
@@ -203,17 +216,17 @@ std::string tableCell(const Json& cell) {
   return out;
 }
 
-void writeTableRow(std::string& out, const Json& row, std::size_t width) {
+void writeTableRow(std::string& out, const Json& row, std::size_t width, ExportContext& context) {
   const std::size_t cells = row.is_array() ? row.size() : 0;
   out += "| ";
   for (std::size_t i = 0; i < std::max(width, cells); ++i) {
     if (i > 0) out += " | ";
-    if (i < cells) out += tableCell(row[i]);
+    if (i < cells) out += tableCell(row[i], context);
   }
   out += " |";
 }
 
-void writeTable(std::string& out, const BlockView& block, ExportContext&) {
+void writeTable(std::string& out, const BlockView& block, ExportContext& context) {
   const Json* rows = metaValue(block, "rows");
   if (rows == nullptr || !rows->is_array() || rows->empty()) return;
   std::size_t widest = 1;
@@ -225,12 +238,12 @@ void writeTable(std::string& out, const BlockView& block, ExportContext&) {
   }
   const bool pad = widest * rows->size() <= std::max(kMaxPaddedCells, cells);
   const std::size_t width = pad ? widest : 1;
-  writeTableRow(out, (*rows)[0], width);
+  writeTableRow(out, (*rows)[0], width, context);
   out += "\n|";
   for (std::size_t i = 0; i < widest; ++i) out += " --- |";
   for (std::size_t r = 1; r < rows->size(); ++r) {
     out += '\n';
-    writeTableRow(out, (*rows)[r], width);
+    writeTableRow(out, (*rows)[r], width, context);
   }
 }
 
@@ -260,7 +273,7 @@ void writeColumns(std::string& out, const BlockView& block, ExportContext& conte
     blocks.reserve(column.size());
     for (const auto& element : column)
       if (const auto view = BlockView::of(element)) blocks.push_back(*view);
-    std::string markdown = exportBlocks(blocks, context.columnsNesting + 1);
+    std::string markdown = exportBlocks(blocks, context.columnsNesting + 1, *context.scratch);
     while (!markdown.empty() && markdown.back() == '\n') markdown.pop_back();
     out += markdown;
   }
@@ -305,11 +318,12 @@ void appendIndented(std::string& out, std::string_view text, std::size_t spaces)
   }
 }
 
-std::string exportBlocks(const std::vector<BlockView>& blocks, std::size_t columnsNesting) {
+std::string exportBlocks(const std::vector<BlockView>& blocks, std::size_t columnsNesting,
+                         formats::InlineScratch& scratch) {
   if (blocks.empty()) return {};
   std::string out;
   std::string text;
-  ExportContext context{0, columnsNesting};
+  ExportContext context{0, columnsNesting, &scratch};
   for (std::size_t i = 0; i < blocks.size(); ++i) {
     const BlockView& block = blocks[i];
     if (block.type != "numbered-list") context.previousNumber = 0;
@@ -336,7 +350,8 @@ std::string blocksToMarkdown(const std::vector<Block>& blocks) {
   std::vector<BlockView> views;
   views.reserve(blocks.size());
   for (const auto& block : blocks) views.push_back(BlockView::of(block));
-  return exportBlocks(views, 0);
+  formats::InlineScratch scratch;
+  return exportBlocks(views, 0, scratch);
 }
 
 }  // namespace vellit

@@ -50,13 +50,14 @@ std::string BlockParser::inlineHtml(std::string_view text) {
   return html;
 }
 
-void withImportIds(std::vector<Block>& blocks, RandomBytes& random) {
-  for (auto& block : blocks) block.id = newImportBlockId(random);
+void BlockParser::keep(Block block) {
+  if (nesting_ == 0) block.id = newImportBlockId(session_.random);
+  out_.push_back(std::move(block));
 }
 
 void BlockParser::emit(Block block) {
   if (depth_ > 0) setMeta(block, "indent", depth_);
-  out_.push_back(std::move(block));
+  keep(std::move(block));
 }
 
 bool BlockParser::isBlankAt(std::size_t index) {
@@ -132,7 +133,7 @@ bool BlockParser::readHeading(std::string_view line) {
   if (!heading) return false;
   ++cursor_;
   if (heading->level == 1 && titleAllowed_ && depth_ == 0 && out_.empty()) {
-    out_.push_back(newBlock("title", inlineHtml(heading->text)));
+    keep(newBlock("title", inlineHtml(heading->text)));
     return true;
   }
   Block block = newBlock("heading", inlineHtml(heading->text));
@@ -169,6 +170,7 @@ bool BlockParser::readTags(std::string_view line) {
   if (!tags) return false;
   ++cursor_;
   Json list = Json::array();
+  list.get_ref<Json::array_t&>().reserve(tags->size());
   for (auto& tag : *tags) list.push_back(std::move(tag));
   Block block = newBlock("tags", "");
   setMeta(block, "tags", std::move(list));
@@ -256,9 +258,7 @@ std::vector<Block> markdownToBlocks(std::string_view text) {
   }
   formats::ImportSession session;
   session.nestedLinesLeft = 4 * lines.size() + 4096;
-  auto blocks = formats::BlockParser(session, lines, 0, true, 0, false).parse();
-  formats::withImportIds(blocks, session.random);
-  return blocks;
+  return formats::BlockParser(session, lines, 0, true, 0, false).parse();
 }
 
 }  // namespace vellit

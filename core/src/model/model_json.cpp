@@ -25,15 +25,6 @@ std::vector<Block> blocksFromJson(const Json& value) {
   return blocks;
 }
 
-Document documentFromJson(const Json& value) {
-  Document document;
-  if (!value.is_object()) return document;
-  if (const auto blocks = value.find("blocks"); blocks != value.end()) document.blocks = blocksFromJson(*blocks);
-  if (const auto emoji = value.find("emoji"); emoji != value.end() && emoji->is_string()) document.emoji = emoji->get<std::string>();
-  if (const auto cover = value.find("cover"); cover != value.end() && cover->is_string()) document.cover = cover->get<std::string>();
-  return document;
-}
-
 Json blockToJson(const Block& block) {
   Json out = Json::object();
   out["id"] = block.id;

@@ -7,34 +7,34 @@ namespace vellit::mermaid {
 
 double roundCoord(double v) { return std::floor(v * 100 + 0.5) / 100; }
 
-void appendCoord(std::string& out, double v) {
+std::size_t formatCoordInto(char* text, double v) {
   const double cents = std::floor(v * 100 + 0.5);
   // Zero of either sign prints as "0"; values no layout produces print as "0", not "nan".
   if (cents == 0 || !std::isfinite(cents)) {
-    out += '0';
-    return;
+    text[0] = '0';
+    return 1;
   }
-  if (std::abs(cents) < 1e15) {
-    // cents / 100 is the double nearest to that two-decimal number, and at this magnitude
-    // no shorter decimal reads back as the same double: the decimal itself is the
-    // shortest form.
-    auto whole = static_cast<long long>(std::abs(cents));
-    const int fraction = static_cast<int>(whole % 100);
-    whole /= 100;
-    if (cents < 0) out += '-';
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, whole).ptr;
-    out.append(digits, end);
-    if (fraction != 0) {
-      out += '.';
-      out += static_cast<char>('0' + fraction / 10);
-      if (fraction % 10 != 0) out += static_cast<char>('0' + fraction % 10);
-    }
-    return;
+  if (!(std::abs(cents) < 1e15))
+    return static_cast<std::size_t>(std::to_chars(text, text + kMaxCoordLength, cents / 100, std::chars_format::fixed).ptr - text);
+  // cents / 100 is the double nearest to that two-decimal number, and at this magnitude no
+  // shorter decimal reads back as the same double: the decimal itself is the shortest form.
+  auto whole = static_cast<long long>(std::abs(cents));
+  const int fraction = static_cast<int>(whole % 100);
+  whole /= 100;
+  char* p = text;
+  if (cents < 0) *p++ = '-';
+  p = std::to_chars(p, text + kMaxCoordLength, whole).ptr;
+  if (fraction != 0) {
+    *p++ = '.';
+    *p++ = static_cast<char>('0' + fraction / 10);
+    if (fraction % 10 != 0) *p++ = static_cast<char>('0' + fraction % 10);
   }
-  char buffer[400];  // the longest fixed form of a finite double fits comfortably
-  const auto written = std::to_chars(buffer, buffer + sizeof buffer, cents / 100, std::chars_format::fixed);
-  out.append(buffer, written.ptr);
+  return static_cast<std::size_t>(p - text);
+}
+
+void appendCoord(std::string& out, double v) {
+  char text[400];  // the longest fixed form of a finite double fits comfortably
+  out.append(text, formatCoordInto(text, v));
 }
 
 std::string formatCoord(double v) {
@@ -51,15 +51,22 @@ double wholeSize(double v) {
 }
 
 void appendEscaped(std::string& out, std::string_view text) {
-  for (const char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
+  // Runs without a character to escape are copied whole.
+  std::size_t run = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    std::string_view entity;
+    switch (text[i]) {
+      case '&': entity = "&amp;"; break;
+      case '<': entity = "&lt;"; break;
+      case '>': entity = "&gt;"; break;
+      case '"': entity = "&quot;"; break;
+      default: continue;
     }
+    out.append(text.data() + run, i - run);
+    out.append(entity);
+    run = i + 1;
   }
+  out.append(text.data() + run, text.size() - run);
 }
 
 std::string escapeXml(std::string_view text) {

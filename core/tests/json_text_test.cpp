@@ -6,7 +6,6 @@
 #include <limits>
 
 #include "vellit/json_text.hpp"
-#include "vellit/model_json.hpp"
 
 namespace {
 
@@ -129,29 +128,42 @@ TEST(JsStringOf, WritesValuesAsStringDoes) {
   for (std::size_t i = 0; i < value->size(); ++i) EXPECT_EQ(vellit::jsStringOf((*value)[i]), expected[i]);
 }
 
-TEST(BlocksFromJsonText, ReadsAsTheParsedValueWouldBeRead) {
-  const char* texts[] = {
-      R"([{"id":"a","type":"p","content":"x","meta":{"2":1,"b":[1e400]}}])",
-      R"([7, null, [1], {"id":1,"type":{"t":1},"content":null,"meta":null}, {}])",
-      R"([{"id":"first","id":"last","meta":{"a":1},"meta":"text","extra":{"deep":[1,2]}}])",
-      R"([{"id":"x","type":"t","content":"c","meta":[1,{"k":"v"}]}])",
-      R"({"blocks":[]})",
-      "[]",
-      "  [ ]  ",
+// Each block as "id|type|content|meta" (meta as JSON, "-" when absent).
+std::vector<std::string> described(const std::vector<vellit::Block>& blocks) {
+  std::vector<std::string> out;
+  for (const auto& block : blocks)
+    out.push_back(block.id + "|" + block.type + "|" + block.content + "|" + (block.meta ? stringifyJson(*block.meta) : "-"));
+  return out;
+}
+
+TEST(BlocksFromJsonText, ReadsBlockListsLeniently) {
+  struct Case {
+    const char* text;
+    std::vector<std::string> blocks;
   };
-  for (const char* text : texts) {
-    const auto expected = vellit::blocksFromJson(*parseJson(text));
-    const auto actual = vellit::blocksFromJsonText(text);
-    ASSERT_EQ(actual.size(), expected.size()) << text;
-    for (std::size_t i = 0; i < actual.size(); ++i) {
-      EXPECT_EQ(actual[i].id, expected[i].id) << text;
-      EXPECT_EQ(actual[i].type, expected[i].type) << text;
-      EXPECT_EQ(actual[i].content, expected[i].content) << text;
-      EXPECT_EQ(actual[i].meta.has_value(), expected[i].meta.has_value()) << text;
-      if (actual[i].meta) EXPECT_EQ(stringifyJson(*actual[i].meta), stringifyJson(*expected[i].meta)) << text;
-    }
-  }
-  for (const char* invalid : {"", "[", "[{]", "[{\"id\":}]", "[] x", "\xEF\xBB\xBF[]"}) EXPECT_TRUE(vellit::blocksFromJsonText(invalid).empty());
+  const Case cases[] = {
+      {R"([{"id":"a","type":"p","content":"x","meta":{"z":1,"2":1,"b":[1e400]}}])", {R"(a|p|x|{"2":1,"z":1,"b":[null]})"}},
+      // entries that are not objects are skipped; members of another kind read as empty
+      {R"([7, null, [1], {"id":1,"type":{"t":1},"content":null,"meta":null}, {}])", {"|||-", "|||-"}},
+      // a repeated member counts with its last value; unknown members are dropped
+      {R"([{"id":"first","id":"last","meta":{"a":1},"meta":"text","extra":{"deep":[1,2]}}])", {"last|||-"}},
+      // an array meta is what a file may hold: kept so that saving writes it back
+      {R"([{"id":"x","type":"t","content":"c","meta":[1,{"k":"v"}]}])", {R"(x|t|c|[1,{"k":"v"}])"}},
+      // half a surrogate pair, as JSON.stringify writes it, is kept as its generalised UTF-8
+      {R"([{"id":"s","type":"title","content":"Notes \ud83d"}])", {"s|title|Notes \xED\xA0\xBD|-"}},
+      {R"({"blocks":[]})", {}},
+      {"  [ ]  ", {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(described(vellit::blocksFromJsonText(c.text)), c.blocks) << c.text;
+  for (const char* invalid : {"", "[", "[{]", "[{\"id\":}]", "[] x", "\xEF\xBB\xBF[]"})
+    EXPECT_TRUE(vellit::blocksFromJsonText(invalid).empty()) << invalid;
+}
+
+TEST(BlocksFromJsonText, GivesTheTitleWhateverTheRestOfTheListHolds) {
+  // The title entry point reads the list as every other entry point does.
+  const auto blocks = vellit::blocksFromJsonText(
+      R"([{"id":"t","type":"title","content":"Notes \ud83d"},{"id":"n","type":"p","content":"","meta":{"n":1e400}}])");
+  EXPECT_EQ(vellit::documentTitle(blocks), "Notes \xED\xA0\xBD");
 }
 
 TEST(DocumentFromJsonText, KeepsTextEmojiAndCover) {

@@ -54,11 +54,14 @@ void appendJsNumber(std::string& out, double number);
 // "[object Object]".
 std::string jsStringOf(const Json& value);
 
-// Blocks and documents as the interface hands them to the engine, read leniently and
-// without building the whole value first: a block list as blocksFromJson (model_json.hpp)
-// reads the parsed value; a document {blocks, emoji?, cover?} likewise, `emoji` and
-// `cover` kept when they are text. Text that is not JSON gives an empty list (an empty
-// document).
+// Blocks and documents as the interface hands them to the engine, read with the reader
+// above and without building the whole value first. A block list is read leniently:
+// entries that are not objects are skipped, a missing or non-text `id`, `type` or
+// `content` reads as the empty text, a `meta` that is neither an object nor an array is
+// dropped (an array is what a file may hold; it is kept so that saving writes it back).
+// A document {blocks, emoji?, cover?} likewise, `emoji` and `cover` kept when they are
+// text. Text that is not JSON gives an empty list (an empty document). Every entry point
+// of the engine reads its JSON arguments through these two.
 std::vector<Block> blocksFromJsonText(std::string_view text);
 Document documentFromJsonText(std::string_view text);
 

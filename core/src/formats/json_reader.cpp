@@ -46,7 +46,7 @@ class JsonReader {
     return atDocumentEnd() ? std::optional<Json>(std::move(value)) : std::nullopt;
   }
 
-  // A block list read straight into blocks, as blocksFromJson would read the value.
+  // A block list read straight into blocks (blocksFromJsonText).
   std::optional<std::vector<Block>> readBlocksDocument() {
     std::vector<Block> blocks;
     skipSpace();
@@ -133,7 +133,7 @@ class JsonReader {
         if (!readBlockObject(block, depth + 1)) return false;
         blocks.push_back(std::move(block));
       } else {
-        Json ignored;  // not a block: skipped, as blocksFromJson skips it
+        Json ignored;  // not a block: skipped
         if (!readValue(ignored, depth + 1)) return false;
       }
       skipSpace();

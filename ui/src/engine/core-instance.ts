@@ -34,7 +34,9 @@ let _core: CoreExports | null = null;
 let _loading: Promise<void> | null = null;
 
 const _encoder = new TextEncoder();
-const _decoder = new TextDecoder();
+// A leading U+FEFF is text like any other: a default decoder would drop it from every
+// result that starts with one.
+const _decoder = new TextDecoder('utf-8', { ignoreBOM: true });
 
 async function _instantiate(compile: () => Promise<WebAssembly.Module>): Promise<void> {
   const module = await compile();

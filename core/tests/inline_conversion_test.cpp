@@ -29,7 +29,8 @@ TEST(HtmlToMarkdownInline, RewritesInTheFixedOrder) {
       {"&nbsp;x&lt;y&gt;&quot;&#39;&amp;lt;", "x<y>\"'&lt;"},
       {"&AMP;&Lt;&NBSP;", "&<"},
       {"<b>unclosed", "unclosed"},
-      {"<bdi>x</bdi> <img src=\"x\"><p>para</p>", "x para"},
+      {"<bdi>x</bdi> <img src=\"x\"><p>para</p>", "x ![](x)para"},  // images are kept
+      {R"(<a href="h"><img src="i.png" alt="A &amp; B"></a>)", "[![A & B](i.png)](h)"},
       {"a <> b", "a <> b"},
       {"- item", "- item"},  // Markdown characters are not escaped
       {"  <p>\u00A0spaced\u3000</p>  ", "spaced"},

@@ -81,8 +81,8 @@ TEST(MarkdownToBlocks, FencesDividersImagesAndToggles) {
   expectImports({
       {"```Mermaid\ngraph TD\n```", {"mermaid|graph TD|"}},
       {"```js\nunclosed\n\n# not a heading", {"code|unclosed\n\n# not a heading|{\"lang\":\"js\"}"}},
-      {"   ```\n  kept  \n ```  ", {"code|  kept  |"}},
-      {"```a b\nx", {"paragraph|```a b x|"}},
+      {"   ```\n  kept  \n ```  ", {"code|kept  |"}},  // an indented fence takes its indent off its lines
+      {"```a b\nx", {R"(code|x|{"lang":"a"})"}},  // the language is the first word of the info text
       {"--- \n***\n___\n- - -", {"divider||", "divider||", "divider||", "bullet-list||", R"(bullet-list|-|{"indent":1})"}},
       {"![alt](a.png \"A caption\")\n![](b.png)  ", {R"(image|a.png|{"alt":"alt","caption":"A caption"})", "image|b.png|"}},
       {"![a](b \"c\" d)", {R"(paragraph|<img src="b &quot;c&quot; d" alt="a">|)"}},
@@ -98,7 +98,7 @@ TEST(MarkdownToBlocks, TagsTablesAndColumns) {
       {"**Tags:** none", {"paragraph|<b>Tags:</b> none|"}},
       {"| x \\| y | z |\n| --- | --- |", {R"(table||{"rows":[["x | y","z"]]})"}},
       {"| *a* |\n|:-:|\n| 1 | 2 | 3 |\n  | last\nafter",
-       {R"(table||{"rows":[["<i>a</i>"],["1","2","3"],["last"]]})", "paragraph|after|"}},
+       {R"(table||{"rows":[["<i>a</i>"],["1","2","3"],["last"]],"align":["center"]})", "paragraph|after|"}},
       {"text\n| a |\n| --- |", {"paragraph|text | a | | --- ||"}},
       {":::columns\n::: col\nleft\n::: Column\nright\n- r\n:::\nafter",
        {R"(columns||{"columns":[[{"type":"paragraph","content":"left"}],)"

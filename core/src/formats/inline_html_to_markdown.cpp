@@ -67,13 +67,13 @@ class ClosingTagFinder {
   }
 };
 
-void replaceLineBreaks(std::string_view text, std::string& out) {
+void replaceLineBreaks(std::string_view text, std::string_view lineBreak, std::string& out) {
   out.clear();
   std::size_t pos = 0;
   for (std::size_t lt = text.find('<'); lt != npos; lt = text.find('<', lt + 1)) {
     if (const std::size_t end = formats::lineBreakTagEnd(text, lt)) {
       out.append(text, pos, lt - pos);
-      out += '\n';
+      out += lineBreak;
       pos = end;
       lt = end - 1;
     }
@@ -124,11 +124,13 @@ void replaceElements(std::string_view text, TagNames names, std::string_view bef
   out.append(text, pos);
 }
 
-// The value of an `href` attribute in single or double quotes among a tag's attributes.
-std::optional<std::string_view> hrefAttribute(std::string_view attributes) {
-  for (std::size_t at = 0; (at = attributes.find_first_of("hH", at)) != npos; ++at) {
-    if (!matchesNoCase(attributes, at, "href") || at == 0 || whiteSpaceAt(attributes, at - 1) == 0) continue;
-    std::size_t pos = formats::skipWhiteSpace(attributes, at + 4);
+// The value of the attribute `lowerName` in single or double quotes among a tag's
+// attributes.
+std::optional<std::string_view> quotedAttribute(std::string_view attributes, std::string_view lowerName) {
+  const char first[] = {lowerName[0], static_cast<char>(lowerName[0] - 32), '\0'};
+  for (std::size_t at = 0; (at = attributes.find_first_of(first, at)) != npos; ++at) {
+    if (!matchesNoCase(attributes, at, lowerName) || at == 0 || whiteSpaceAt(attributes, at - 1) == 0) continue;
+    std::size_t pos = formats::skipWhiteSpace(attributes, at + lowerName.size());
     if (pos >= attributes.size() || attributes[pos] != '=') continue;
     pos = formats::skipWhiteSpace(attributes, pos + 1);
     if (pos >= attributes.size() || (attributes[pos] != '"' && attributes[pos] != '\'')) continue;
@@ -153,7 +155,7 @@ void replaceLinks(std::string_view text, std::string& out) {
     if (!matchesNoCase(text, open + 1, "a") || whiteSpaceAt(text, open + 2) == 0) continue;
     const std::size_t tagEnd = greaterThan.find(open + 2);
     if (tagEnd == npos) break;
-    const auto href = hrefAttribute(text.substr(open + 2, tagEnd - open - 2));
+    const auto href = quotedAttribute(text.substr(open + 2, tagEnd - open - 2), "href");
     if (!href) continue;
     const auto close = closing.find(tagEnd + 1);
     if (close.start == npos) break;
@@ -164,6 +166,31 @@ void replaceLinks(std::string_view text, std::string& out) {
     out += *href;
     out += ')';
     pos = scan = close.end;
+  }
+  out.append(text, pos);
+}
+
+// Every image element with a quoted `src` becomes "![alt](address)", so that images in
+// text, in table cells and inside links are written back where they were.
+void replaceImages(std::string_view text, std::string& out) {
+  out.clear();
+  ForwardFinder greaterThan(text, '>');
+  std::size_t pos = 0;
+  for (std::size_t open = text.find('<'); open != npos; open = text.find('<', open + 1)) {
+    if (!matchesNoCase(text, open + 1, "img") || whiteSpaceAt(text, open + 4) == 0) continue;
+    const std::size_t tagEnd = greaterThan.find(open + 4);
+    if (tagEnd == npos) break;
+    const std::string_view attributes = text.substr(open + 4, tagEnd - open - 4);
+    const auto src = quotedAttribute(attributes, "src");
+    if (!src) continue;
+    out.append(text, pos, open - pos);
+    out += "![";
+    out += quotedAttribute(attributes, "alt").value_or("");
+    out += "](";
+    out += *src;
+    out += ')';
+    pos = tagEnd + 1;
+    open = tagEnd;
   }
   out.append(text, pos);
 }
@@ -221,7 +248,7 @@ std::string formats::decodeBasicEntities(std::string_view text) {
   return out;
 }
 
-void formats::appendMarkdownInline(std::string& out, std::string_view html, InlineScratch& scratch) {
+void formats::appendMarkdownInline(std::string& out, std::string_view html, InlineScratch& scratch, LineBreaks breaks) {
   if (html.empty()) return;
   std::string& text = scratch.current;
   text.assign(html);
@@ -230,8 +257,10 @@ void formats::appendMarkdownInline(std::string& out, std::string_view html, Inli
     rewrite(text, scratch.next);
     text.swap(scratch.next);
   };
+  const std::string_view lineBreak = breaks == LineBreaks::Hard ? "\\\n" : "\n";
   if (text.find('<') != npos) {
-    pass(replaceLineBreaks);
+    pass([&](std::string_view in, std::string& to) { replaceLineBreaks(in, lineBreak, to); });
+    pass(replaceImages);
     pass([](std::string_view in, std::string& to) { replaceElements(in, kBoldNames, "**", "**", to); });
     pass([](std::string_view in, std::string& to) { replaceElements(in, kItalicNames, "*", "*", to); });
     pass([](std::string_view in, std::string& to) { replaceElements(in, kCodeNames, "`", "`", to); });
@@ -243,7 +272,12 @@ void formats::appendMarkdownInline(std::string& out, std::string_view html, Inli
     appendDecodedBasicEntities(scratch.next, text);
     text.swap(scratch.next);
   }
-  out += jsTrim(text);
+  std::string_view trimmed = jsTrim(text);
+  // A hard break at the very end shows nothing, and its backslash would show as text.
+  while (breaks == LineBreaks::Hard && trimmed.size() >= 1 && trimmed.back() == '\\' &&
+         trimmed.data() + trimmed.size() < text.data() + text.size() && trimmed.data()[trimmed.size()] == '\n')
+    trimmed = jsTrim(trimmed.substr(0, trimmed.size() - 1));
+  out += trimmed;
 }
 
 std::string htmlToMarkdownInline(std::string_view html) {

@@ -16,8 +16,13 @@ struct InlineScratch {
 // markdownInlineToHtml(text) appended to `out`.
 void appendInlineHtml(std::string& out, std::string_view text, InlineScratch& scratch);
 
-// htmlToMarkdownInline(html) appended to `out`.
-void appendMarkdownInline(std::string& out, std::string_view html, InlineScratch& scratch);
+// How a line-break element is written: a line feed (htmlToMarkdownInline), or a
+// backslash and a line feed, the hard break that reads back as a line break.
+enum class LineBreaks { LineFeed, Hard };
+
+// htmlToMarkdownInline(html) appended to `out`, line breaks written as `breaks` says.
+void appendMarkdownInline(std::string& out, std::string_view html, InlineScratch& scratch,
+                          LineBreaks breaks = LineBreaks::LineFeed);
 
 // "&", "<" and ">" written as "&amp;", "&lt;" and "&gt;" (quotes left alone).
 std::string escapeHtmlText(std::string_view text);

@@ -66,6 +66,12 @@ class BlockParser {
   bool readParagraph(std::string_view line);
   void readFlat();
 
+  // Blocks kept as written (markdown_raw_blocks.cpp).
+  bool readIndentedCode(std::string_view line);
+  bool readHtmlBlock(std::string_view line);
+  bool readDefinition(std::string_view line);
+  bool readEquation(std::string_view line);
+
   // Container rules (markdown_containers.cpp).
   bool readColumns(std::string_view line);
   bool readCallout(std::string_view line);

@@ -185,13 +185,39 @@ void BlockParser::readListItem(const ListLine& item, std::size_t position) {
   for (; rest != children.end(); ++rest) keep(std::move(*rest));
 }
 
+namespace {
+
+// The column alignments of a delimiter row ("left" for ":--", "center" for ":-:",
+// "right" for "--:", "" for "---"), or null when no column is aligned.
+Json tableAlignment(std::string_view delimiter) {
+  std::string_view text = jsTrim(delimiter);
+  if (!text.empty() && text.front() == '|') text.remove_prefix(1);
+  if (!text.empty() && text.back() == '|') text.remove_suffix(1);
+  Json alignment = Json::array();
+  bool aligned = false;
+  for (std::size_t start = 0; start <= text.size();) {
+    const std::size_t bar = std::min(text.find('|', start), text.size());
+    const std::string_view cell = jsTrim(text.substr(start, bar - start));
+    const bool left = !cell.empty() && cell.front() == ':';
+    const bool right = cell.size() > 1 && cell.back() == ':';
+    alignment.push_back(left && right ? "center" : left ? "left" : right ? "right" : "");
+    aligned = aligned || left || right;
+    start = bar + 1;
+  }
+  return aligned ? alignment : Json();
+}
+
+}  // namespace
+
 bool BlockParser::readTable(std::string_view line) {
   if (!isTableRow(line) || cursor_ + 1 >= lines_.size() || !isTableDelimiter(lines_[cursor_ + 1])) return false;
+  Json alignment = tableAlignment(lines_[cursor_ + 1]);
   Json rows = Json::array();
   rows.push_back(tableCells(line));
   for (cursor_ += 2; cursor_ < lines_.size() && isTableRow(lines_[cursor_]); ++cursor_) rows.push_back(tableCells(lines_[cursor_]));
   Block block = newBlock("table", "");
   setMeta(block, "rows", std::move(rows));
+  if (!alignment.is_null()) setMeta(block, "align", std::move(alignment));
   emit(std::move(block));
   return true;
 }

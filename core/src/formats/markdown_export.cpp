@@ -53,6 +53,18 @@ std::string inlineOf(std::string_view html, ExportContext& context) {
   return markdown;
 }
 
+// The inline Markdown of running text (paragraphs, list items, quotes, callouts), whose
+// line breaks are written as hard breaks so that they read back as line breaks.
+void appendText(std::string& out, std::string_view html, ExportContext& context) {
+  formats::appendMarkdownInline(out, html, *context.scratch, formats::LineBreaks::Hard);
+}
+
+std::string textOf(std::string_view html, ExportContext& context) {
+  std::string markdown;
+  appendText(markdown, html, context);
+  return markdown;
+}
+
 // Each line of `text` written as `prefix` followed by the line.
 void appendPrefixedLines(std::string& out, std::string_view prefix, std::string_view text) {
   for (std::size_t start = 0;;) {
@@ -66,12 +78,12 @@ void appendPrefixedLines(std::string& out, std::string_view prefix, std::string_
 }
 
 void writeInline(std::string& out, const BlockView& block, ExportContext& context) {
-  appendInline(out, block.content, context);
+  appendText(out, block.content, context);
 }
 
 void writeBullet(std::string& out, const BlockView& block, ExportContext& context) {
   out += "- ";
-  appendInline(out, block.content, context);
+  appendText(out, block.content, context);
 }
 
 void writeNumbered(std::string& out, const BlockView& block, ExportContext& context) {
@@ -81,12 +93,12 @@ void writeNumbered(std::string& out, const BlockView& block, ExportContext& cont
   context.previousNumber = number;
   appendJsNumber(out, number);
   out += ". ";
-  appendInline(out, block.content, context);
+  appendText(out, block.content, context);
 }
 
 void writeTodo(std::string& out, const BlockView& block, ExportContext& context) {
   out += formats::metaIsTrue(block, "done") ? "- [x] " : "- [ ] ";
-  appendInline(out, block.content, context);
+  appendText(out, block.content, context);
 }
 
 void writeTitle(std::string& out, const BlockView& block, ExportContext& context) {
@@ -101,15 +113,32 @@ void writeHeading(std::string& out, const BlockView& block, ExportContext& conte
 }
 
 void writeQuote(std::string& out, const BlockView& block, ExportContext& context) {
-  appendPrefixedLines(out, "> ", inlineOf(block.content, context));
+  appendPrefixedLines(out, "> ", textOf(block.content, context));
 }
 
+// The fence is one backquote longer than the longest run of backquotes in the source
+// (three at least), so no line of the source can close it.
 void writeFenced(std::string& out, std::string_view info, std::string_view source) {
-  out += "```";
+  std::size_t longest = 0;
+  for (std::size_t pos = 0; (pos = source.find('`', pos)) != std::string_view::npos;) {
+    const std::size_t end = std::min(source.find_first_not_of('`', pos), source.size());
+    longest = std::max(longest, end - pos);
+    pos = end;
+  }
+  const std::string fence(std::max<std::size_t>(3, longest + 1), '`');
+  out += fence;
   out += info;
   out += '\n';
   out += source;
-  out += "\n```";
+  out += '\n';
+  out += fence;
+}
+
+// A display equation between "$$" lines, the form most Markdown tools read.
+void writeEquation(std::string& out, const BlockView& block, ExportContext&) {
+  out += "$$\n";
+  out += block.content;
+  out += "\n$$";
 }
 
 void writeCode(std::string& out, const BlockView& block, ExportContext&) {
@@ -163,7 +192,7 @@ void writeCallout(std::string& out, const BlockView& block, ExportContext& conte
     out += title;
   }
   out += '\n';
-  appendPrefixedLines(out, "> ", inlineOf(block.content, context));
+  appendPrefixedLines(out, "> ", textOf(block.content, context));
 }
 
 void writeImage(std::string& out, const BlockView& block, ExportContext&) {
@@ -226,6 +255,14 @@ void writeTableRow(std::string& out, const Json& row, std::size_t width, ExportC
   out += " |";
 }
 
+// A delimiter cell for a column aligned "left", "center", "right" or not at all.
+std::string_view tableDelimiter(std::string_view alignment) {
+  if (alignment == "left") return " :--- |";
+  if (alignment == "center") return " :---: |";
+  if (alignment == "right") return " ---: |";
+  return " --- |";
+}
+
 void writeTable(std::string& out, const BlockView& block, ExportContext& context) {
   const Json* rows = metaValue(block, "rows");
   if (rows == nullptr || !rows->is_array() || rows->empty()) return;
@@ -240,7 +277,11 @@ void writeTable(std::string& out, const BlockView& block, ExportContext& context
   const std::size_t width = pad ? widest : 1;
   writeTableRow(out, (*rows)[0], width, context);
   out += "\n|";
-  for (std::size_t i = 0; i < widest; ++i) out += " --- |";
+  const Json* alignment = metaValue(block, "align");
+  for (std::size_t i = 0; i < widest; ++i) {
+    const bool known = alignment != nullptr && alignment->is_array() && i < alignment->size() && (*alignment)[i].is_string();
+    out += tableDelimiter(known ? (*alignment)[i].get_ref<const std::string&>() : "");
+  }
   for (std::size_t r = 1; r < rows->size(); ++r) {
     out += '\n';
     writeTableRow(out, (*rows)[r], width, context);
@@ -287,7 +328,7 @@ struct TypeWriter {
   Writer write;
 };
 
-// "equation" and every type not listed here are written as their inline text.
+// Every type not listed here is written as its inline text.
 constexpr TypeWriter kWriters[] = {
     {"paragraph", writeInline},   {"bullet-list", writeBullet}, {"numbered-list", writeNumbered},
     {"todo", writeTodo},          {"heading", writeHeading},    {"title", writeTitle},
@@ -295,6 +336,7 @@ constexpr TypeWriter kWriters[] = {
     {"divider", writeDivider},    {"callout", writeCallout},    {"image", writeImage},
     {"link", writeLink},          {"toggle", writeToggle},      {"table", writeTable},
     {"tags", writeTags},          {"mention", writeInline},     {"columns", writeColumns},
+    {"equation", writeEquation},
 };
 
 Writer writerFor(std::string_view type) {
@@ -326,6 +368,8 @@ std::string exportBlocks(const std::vector<BlockView>& blocks, std::size_t colum
   ExportContext context{0, columnsNesting, &scratch};
   for (std::size_t i = 0; i < blocks.size(); ++i) {
     const BlockView& block = blocks[i];
+    // An empty title writes nothing: a file without a title is written back without one.
+    if (block.type == "title" && inlineOf(block.content, context).empty()) continue;
     if (block.type != "numbered-list") context.previousNumber = 0;
     const double indent = std::min(std::floor(formats::metaIndent(block)), kMaxExportIndent);
     if (indent > 0) {
@@ -340,7 +384,7 @@ std::string exportBlocks(const std::vector<BlockView>& blocks, std::size_t colum
     if (!runContinues) out += '\n';
   }
   while (!out.empty() && out.back() == '\n') out.pop_back();
-  out += '\n';
+  if (!out.empty()) out += '\n';
   return out;
 }
 

@@ -16,10 +16,12 @@ namespace formats {
 
 // Applied in this order at every line; the first that matches takes it.
 const BlockParser::Rule BlockParser::kRules[] = {
-    &BlockParser::skipBlank,   &BlockParser::readFence,   &BlockParser::readColumns, &BlockParser::readDivider,
-    &BlockParser::readToggle,  &BlockParser::readHeading, &BlockParser::readCallout, &BlockParser::readQuote,
-    &BlockParser::readTodoRun, &BlockParser::readList,    &BlockParser::readImage,   &BlockParser::readTags,
-    &BlockParser::readTable,   &BlockParser::readParagraph,
+    &BlockParser::skipBlank,      &BlockParser::readIndentedCode, &BlockParser::readFence,
+    &BlockParser::readEquation,   &BlockParser::readColumns,      &BlockParser::readDivider,
+    &BlockParser::readToggle,     &BlockParser::readHtmlBlock,    &BlockParser::readHeading,
+    &BlockParser::readCallout,    &BlockParser::readQuote,        &BlockParser::readTodoRun,
+    &BlockParser::readList,       &BlockParser::readImage,        &BlockParser::readTags,
+    &BlockParser::readTable,      &BlockParser::readDefinition,   &BlockParser::readParagraph,
 };
 
 BlockParser::BlockParser(ImportSession& session, std::span<const std::string_view> lines, std::size_t depth,
@@ -86,21 +88,24 @@ bool BlockParser::skipBlank(std::string_view) {
 }
 
 bool BlockParser::readFence(std::string_view line) {
-  const auto word = openingFence(line);
-  if (!word) return false;
+  const auto fence = openingFence(line);
+  if (!fence) return false;
   std::string source;
   std::size_t next = cursor_ + 1;
-  for (; next < lines_.size() && !isClosingFence(lines_[next]); ++next) {
+  for (; next < lines_.size() && !isClosingFence(lines_[next], *fence); ++next) {
     if (next > cursor_ + 1) source += '\n';
-    source += lines_[next];
+    // A fence indented by n spaces takes up to n spaces off each of its lines.
+    std::string_view text = lines_[next];
+    for (std::size_t n = 0; n < fence->indent && !text.empty() && text[0] == ' '; ++n) text.remove_prefix(1);
+    source += text;
   }
   cursor_ = next < lines_.size() ? next + 1 : next;
-  if (equalsNoCase(*word, "mermaid")) {
+  if (equalsNoCase(fence->word, "mermaid")) {
     emit(newBlock("mermaid", std::move(source)));
     return true;
   }
   Block code = newBlock("code", std::move(source));
-  if (!word->empty()) setMeta(code, "lang", std::string(*word));
+  if (!fence->word.empty()) setMeta(code, "lang", std::string(fence->word));
   emit(std::move(code));
   return true;
 }
@@ -180,8 +185,24 @@ bool BlockParser::readTags(std::string_view line) {
 
 bool BlockParser::readParagraph(std::string_view) {
   const std::size_t first = cursor_++;
-  while (cursor_ < lines_.size() && !isBlankAt(cursor_) && !interruptsParagraph(lines_[cursor_])) ++cursor_;
-  emit(newBlock("paragraph", paragraphHtml(lines_.subspan(first, cursor_ - first), session_.inlineScratch)));
+  int setext = 0;
+  while (cursor_ < lines_.size() && !isBlankAt(cursor_)) {
+    if ((setext = setextLevel(lines_[cursor_])) != 0 || interruptsParagraph(lines_[cursor_])) break;
+    ++cursor_;
+  }
+  std::string html = paragraphHtml(lines_.subspan(first, cursor_ - first), session_.inlineScratch);
+  if (setext == 0) {
+    emit(newBlock("paragraph", std::move(html)));
+    return true;
+  }
+  ++cursor_;  // the underline
+  if (setext == 1 && titleAllowed_ && depth_ == 0 && out_.empty()) {
+    keep(newBlock("title", std::move(html)));
+    return true;
+  }
+  Block heading = newBlock("heading", std::move(html));
+  setMeta(heading, "level", setext);
+  emit(std::move(heading));
   return true;
 }
 
@@ -216,13 +237,28 @@ bool endsWithBreak(std::string_view html) { return html.size() >= 4 && html.subs
 
 }  // namespace
 
+namespace {
+
+// Whether the line ends in a backslash that is not itself escaped: a hard line break.
+bool endsWithBreakingBackslash(std::string_view line) {
+  std::size_t backslashes = 0;
+  while (backslashes < line.size() && line[line.size() - 1 - backslashes] == '\\') ++backslashes;
+  return backslashes % 2 == 1;
+}
+
+}  // namespace
+
 std::string paragraphHtml(std::span<const std::string_view> lines, InlineScratch& scratch) {
   std::string html;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::size_t lineStart = html.size();
-    appendParagraphLine(html, trimEnd(lines[i]), scratch);
-    if (i + 1 == lines.size()) break;
-    if (trailingWhiteSpaceCount(lines[i]) >= 2) {
+    std::string_view line = trimEnd(lines[i]);
+    const bool last = i + 1 == lines.size();
+    const bool backslashBreak = !last && endsWithBreakingBackslash(line);
+    if (backslashBreak) line.remove_suffix(1);
+    appendParagraphLine(html, line, scratch);
+    if (last) break;
+    if (backslashBreak || trailingWhiteSpaceCount(lines[i]) >= 2) {
       html += "<br>";
     } else if (!endsWithBreak(std::string_view(html).substr(lineStart))) {
       html += ' ';

@@ -1,5 +1,7 @@
 #include "markdown_lines.hpp"
 
+#include <string>
+
 #include "text_scan.hpp"
 #include "vellit/text.hpp"
 
@@ -16,11 +18,17 @@ bool isBulletMarker(char c) { return c == '-' || c == '*' || c == '+'; }
 
 bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
-// The position after up to three spaces and "```" at the start of the line, or npos.
-std::size_t fenceEnd(std::string_view line) {
+// The number of leading spaces when there are at most three, or npos.
+std::size_t upToThreeSpaces(std::string_view line) {
   std::size_t pos = 0;
-  while (pos < 3 && pos < line.size() && line[pos] == ' ') ++pos;
-  return line.substr(pos, 3) == "```" ? pos + 3 : npos;
+  while (pos < line.size() && line[pos] == ' ') ++pos;
+  return pos <= 3 ? pos : npos;
+}
+
+std::size_t runOf(std::string_view line, std::size_t pos, char c) {
+  std::size_t end = pos;
+  while (end < line.size() && line[end] == c) ++end;
+  return end - pos;
 }
 
 // The position after a run of characters that are not white space.
@@ -65,19 +73,134 @@ std::string_view dropColumns(std::string_view line, std::size_t columns) {
   return line.substr(pos);
 }
 
-std::optional<std::string_view> openingFence(std::string_view line) {
-  const std::size_t start = fenceEnd(line);
-  if (start == npos) return std::nullopt;
-  const std::size_t wordStart = skipWhiteSpace(line, start);
-  const std::size_t wordEnd = skipWord(line, wordStart);
-  if (skipWhiteSpace(line, wordEnd) != line.size()) return std::nullopt;
-  return line.substr(wordStart, wordEnd - wordStart);
+std::optional<Fence> openingFence(std::string_view line) {
+  const std::size_t indent = upToThreeSpaces(line);
+  if (indent == npos || indent >= line.size() || (line[indent] != '`' && line[indent] != '~')) return std::nullopt;
+  const char marker = line[indent];
+  const std::size_t length = runOf(line, indent, marker);
+  if (length < 3) return std::nullopt;
+  const std::string_view info = line.substr(indent + length);
+  if (marker == '`' && info.find('`') != npos) return std::nullopt;
+  const std::size_t wordStart = skipWhiteSpace(info, 0);
+  return Fence{marker, length, indent, info.substr(wordStart, skipWord(info, wordStart) - wordStart)};
 }
 
-bool isClosingFence(std::string_view line) {
-  const std::size_t end = fenceEnd(line);
-  return end != npos && skipWhiteSpace(line, end) == line.size();
+bool isClosingFence(std::string_view line, const Fence& opening) {
+  const std::size_t indent = upToThreeSpaces(line);
+  if (indent == npos) return false;
+  const std::size_t length = runOf(line, indent, opening.marker);
+  return length >= opening.length && skipWhiteSpace(line, indent + length) == line.size();
 }
+
+int setextLevel(std::string_view line) {
+  const std::size_t indent = upToThreeSpaces(line);
+  if (indent == npos || indent >= line.size() || (line[indent] != '=' && line[indent] != '-')) return 0;
+  const std::size_t length = runOf(line, indent, line[indent]);
+  if (skipWhiteSpace(line, indent + length) != line.size()) return 0;
+  return line[indent] == '=' ? 1 : 2;
+}
+
+bool isIndentedCodeLine(std::string_view line) { return indentColumns(line) >= 4 && !isBlank(line); }
+
+namespace {
+
+// Elements whose start tag begins an HTML block that may interrupt a paragraph.
+constexpr std::string_view kHtmlBlockNames[] = {
+    "address", "article", "aside", "base", "basefont", "blockquote", "body", "caption", "center", "col",
+    "colgroup", "dd", "details", "dialog", "dir", "div", "dl", "dt", "fieldset", "figcaption", "figure",
+    "footer", "form", "frame", "frameset", "h1", "h2", "h3", "h4", "h5", "h6", "head", "header", "hr",
+    "html", "iframe", "legend", "li", "link", "main", "menu", "menuitem", "nav", "noframes", "ol",
+    "optgroup", "option", "p", "param", "search", "section", "summary", "table", "tbody", "td", "tfoot",
+    "th", "thead", "title", "tr", "track", "ul",
+};
+// Elements whose content runs to their end tag, blank lines included.
+constexpr std::string_view kHtmlRawNames[] = {"pre", "script", "style", "textarea"};
+
+struct HtmlMarker {
+  std::string_view start;  // lower case
+  std::string_view end;
+};
+constexpr HtmlMarker kHtmlMarkers[] = {
+    {"<!--", "-->"}, {"<?", "?>"}, {"<![cdata[", "]]>"},
+};
+
+bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// The lower-case tag name at line[pos] (letters, digits and "-"), and its end.
+std::string tagName(std::string_view line, std::size_t pos, std::size_t& end) {
+  std::string name;
+  end = pos;
+  while (end < line.size() && (isAsciiLetter(line[end]) || isDigit(line[end]) || line[end] == '-'))
+    name += lowerAscii(line[end++]);
+  return name;
+}
+
+template <std::size_t N>
+bool isOneOf(std::string_view name, const std::string_view (&names)[N]) {
+  for (const auto candidate : names)
+    if (candidate == name) return true;
+  return false;
+}
+
+// After a tag name: white space, ">", "/>" or the end of the line.
+bool endsTagName(std::string_view line, std::size_t pos) {
+  return pos >= line.size() || whiteSpaceAt(line, pos) > 0 || line[pos] == '>' || line.substr(pos, 2) == "/>";
+}
+
+}  // namespace
+
+bool holdsNoCase(std::string_view line, std::string_view lowerMarker) {
+  for (std::size_t pos = 0; pos + lowerMarker.size() <= line.size(); ++pos)
+    if (matchesNoCase(line, pos, lowerMarker)) return true;
+  return false;
+}
+
+std::string_view htmlBlockEndMarker(std::string_view line) {
+  const std::size_t lt = upToThreeSpaces(line);
+  for (const auto& marker : kHtmlMarkers)
+    if (matchesNoCase(line, lt, marker.start)) return marker.end;
+  if (line.substr(lt, 2) == "<!") return ">";
+  std::size_t end = 0;
+  const std::string name = tagName(line, lt + 1, end);
+  if (name == "pre") return "</pre>";
+  if (name == "script") return "</script>";
+  if (name == "style") return "</style>";
+  return "</textarea>";
+}
+
+HtmlBlockEnd htmlBlockStart(std::string_view line) {
+  const std::size_t lt = upToThreeSpaces(line);
+  if (lt == npos || lt + 1 >= line.size() || line[lt] != '<') return HtmlBlockEnd::None;
+  for (const auto& marker : kHtmlMarkers)
+    if (matchesNoCase(line, lt, marker.start)) return HtmlBlockEnd::Marker;
+  if (line[lt + 1] == '!' && lt + 2 < line.size() && isAsciiLetter(line[lt + 2])) return HtmlBlockEnd::Marker;
+  const bool closing = line[lt + 1] == '/';
+  const std::size_t nameStart = lt + (closing ? 2 : 1);
+  if (nameStart >= line.size() || !isAsciiLetter(line[nameStart])) return HtmlBlockEnd::None;
+  std::size_t nameEnd = 0;
+  const std::string name = tagName(line, nameStart, nameEnd);
+  if (!closing && isOneOf(name, kHtmlRawNames) && (nameEnd >= line.size() || whiteSpaceAt(line, nameEnd) > 0 || line[nameEnd] == '>'))
+    return HtmlBlockEnd::Marker;
+  if (isOneOf(name, kHtmlBlockNames) && endsTagName(line, nameEnd)) return HtmlBlockEnd::BlankLine;
+  // Any other complete tag alone on its line.
+  const std::string_view rest = trimEnd(line.substr(nameEnd));
+  if (rest.empty() || rest.back() != '>' || rest.find('<') != npos) return HtmlBlockEnd::None;
+  if (!rest.empty() && rest.front() != '>' && whiteSpaceAt(rest, 0) == 0 && rest.substr(0, 2) != "/>") return HtmlBlockEnd::None;
+  return HtmlBlockEnd::BlankLineOnly;
+}
+
+bool isReferenceDefinition(std::string_view line) {
+  const std::size_t open = upToThreeSpaces(line);
+  if (open == npos || open >= line.size() || line[open] != '[') return false;
+  std::size_t close = open + 1;
+  while (close < line.size() && line[close] != ']') close += line[close] == '\\' ? 2 : 1;
+  if (close >= line.size() || close == open + 1 || isBlank(line.substr(open + 1, close - open - 1))) return false;
+  if (close + 1 >= line.size() || line[close + 1] != ':') return false;
+  const std::size_t destination = skipWhiteSpace(line, close + 2);
+  return destination < line.size() && line.substr(open + 1, close - open - 1).find('[') == npos;
+}
+
+bool isEquationOpening(std::string_view line) { return jsTrim(line).substr(0, 2) == "$$"; }
 
 bool isColumnsOpening(std::string_view line) {
   const auto rest = afterColons(line);
@@ -233,7 +356,8 @@ bool interruptsParagraph(std::string_view line) {
   std::size_t hashes = 0;
   while (hashes < line.size() && line[hashes] == '#') ++hashes;
   if (hashes >= 1 && hashes <= 6 && whiteSpaceAt(line, hashes) > 0) return true;
-  if (startsWith(line, "```") || startsWith(line, ">") || startsWith(line, "![")) return true;
+  if (openingFence(line) || startsWith(line, ">") || startsWith(line, "![") || isEquationOpening(line)) return true;
+  if (htmlBlockStart(line) == HtmlBlockEnd::BlankLine || htmlBlockStart(line) == HtmlBlockEnd::Marker) return true;
   if (matchesNoCase(line, 0, "<details>") || isDividerLine(line) || taskLine(line)) return true;
   const std::size_t marker = skipWhiteSpace(line, 0);
   if (marker < line.size() && isBulletMarker(line[marker])) return whiteSpaceAt(line, marker + 1) > 0;

@@ -25,7 +25,8 @@ TEST(MarkdownToBlocks, TitleAndHeadings) {
       {"\n\n# T", {"title|T|"}},
       {"  # Indented", {"title|Indented|"}},
       {"## Title ##  \n### #", {R"(heading|Title|{"level":2})", R"(heading||{"level":3})"}},
-      {"####### seven\n#nospace\n## ", {"paragraph|####### seven #nospace|", "paragraph|##|"}},
+      {"####### seven\n#nospace\n## ", {"paragraph|####### seven #nospace|", R"(heading||{"level":2})"}},
+      {"# Learn C#\n## a ##\n### b \\###", {"title|Learn C#|", R"(heading|a|{"level":2})", R"(heading|b \###|{"level":3})"}},
       {"# *A* & B", {"title|<i>A</i> &amp; B|"}},
   });
 }
@@ -83,7 +84,7 @@ TEST(MarkdownToBlocks, FencesDividersImagesAndToggles) {
       {"```js\nunclosed\n\n# not a heading", {"code|unclosed\n\n# not a heading|{\"lang\":\"js\"}"}},
       {"   ```\n  kept  \n ```  ", {"code|kept  |"}},  // an indented fence takes its indent off its lines
       {"```a b\nx", {R"(code|x|{"lang":"a"})"}},  // the language is the first word of the info text
-      {"--- \n***\n___\n- - -", {"divider||", "divider||", "divider||", "bullet-list||", R"(bullet-list|-|{"indent":1})"}},
+      {"--- \n***\n___\n- - -\n _ _ _ _", {"divider||", "divider||", "divider||", "divider||", "divider||"}},
       {"![alt](a.png \"A caption\")\n![](b.png)  ", {R"(image|a.png|{"alt":"alt","caption":"A caption"})", "image|b.png|"}},
       {"![a](b \"c\" d)", {R"(paragraph|<img src="b &quot;c&quot; d" alt="a">|)"}},
       {"<details><summary>Q &amp; A</summary>\nbody *x*\n\n</DETAILS>\nafter",

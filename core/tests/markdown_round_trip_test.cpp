@@ -80,7 +80,6 @@ TEST(MarkdownRoundTrip, DocumentedChanges) {
        {R"(callout|a|{"variant":"warning"})", R"(callout|b|{"variant":"danger"})", R"(callout|c|{"variant":"success"})",
         R"(callout|d|{"variant":"info"})"}},
       {"blocks folded into a quote run together", {block("quote", "<p>one</p><p>two</p>")}, {"quote|onetwo|"}},
-      {"an empty heading", {block("paragraph", "p"), block("heading", "")}, {"paragraph|p|", "paragraph|##|"}},
       {"a caption with a double quote", {block("image", "a.png", R"({"caption":"say \"hi\""})")},
        {R"(paragraph|<img src="a.png &quot;say \&quot;hi\&quot;&quot;" alt="">|)"}},
       {"toggle body line breaks", {block("toggle", "S", R"({"body":"a<br>b"})")}, {"toggle|S|{\"body\":\"a\\nb\"}"}},
@@ -99,6 +98,7 @@ TEST(MarkdownRoundTrip, KeepsWhatReadersSee) {
   };
   const Case cases[] = {
       {"no title line is added", "Text\n", {"paragraph|Text|"}, nullptr},
+      {"an empty heading", "p\n\n## \n", {"paragraph|p|", R"(heading||{"level":2})"}, nullptr},
       {"inline images and badges", "A ![b](b.svg) and [![c](c.svg)](https://c.org)\n",
        {R"(paragraph|A <img src="b.svg" alt="b"> and <a href="https://c.org"><img src="c.svg" alt="c"></a>|)"}, nullptr},
       {"an image in a table cell", "| a |\n| --- |\n| ![i](i.png) |\n",

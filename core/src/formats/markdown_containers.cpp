@@ -164,6 +164,8 @@ void BlockParser::readListItem(const ListLine& item, std::size_t position) {
       addLine(dropColumns(current, item.contentColumn));
     } else if (const auto marker = listLine(current); marker && marker->markerColumn == item.markerColumn) {
       break;  // the next item, or the end of this list
+    } else if (!marker && interruptsParagraph(current)) {
+      break;  // a block of its own (a rule, a heading, a fence …) cannot continue the item lazily
     } else {
       addLine(current);  // a lazy continuation
     }

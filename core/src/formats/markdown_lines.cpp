@@ -220,8 +220,16 @@ bool isColumnsClosing(std::string_view line) {
 bool isDividerLine(std::string_view line) {
   const char first = firstVisible(line);
   if (first != '-' && first != '*' && first != '_') return false;
-  const std::string_view trimmed = jsTrim(line);
-  return trimmed == "---" || trimmed == "***" || trimmed == "___";
+  // Three or more of the same character, with spaces or tabs between them allowed.
+  std::size_t count = 0;
+  for (std::size_t pos = skipWhiteSpace(line, 0); pos < line.size(); ++pos) {
+    if (line[pos] == first) {
+      ++count;
+    } else if (line[pos] != ' ' && line[pos] != '\t') {
+      return isBlank(line.substr(pos)) && count >= 3;
+    }
+  }
+  return count >= 3;
 }
 
 std::optional<std::string_view> detailsSummary(std::string_view line) {
@@ -243,11 +251,15 @@ std::optional<HeadingLine> headingLine(std::string_view line) {
   std::size_t hashes = 0;
   while (start + hashes < line.size() && line[start + hashes] == '#') ++hashes;
   if (hashes < 1 || hashes > 6) return std::nullopt;
-  const std::size_t space = whiteSpaceAt(line, start + hashes);
-  if (space == 0 || start + hashes + space >= line.size()) return std::nullopt;
+  // An empty heading ("##" alone) is a heading too, as the exporter writes one.
+  if (start + hashes < line.size() && whiteSpaceAt(line, start + hashes) == 0) return std::nullopt;
   std::string_view text = trimEnd(line.substr(skipWhiteSpace(line, start + hashes)));
-  while (!text.empty() && text.back() == '#') text.remove_suffix(1);
-  return HeadingLine{static_cast<int>(hashes), trimEnd(text)};
+  // A closing run of "#" counts only after white space (or as the whole text), so
+  // "C#" keeps its "#".
+  std::size_t closing = text.size();
+  while (closing > 0 && text[closing - 1] == '#') --closing;
+  if (closing == 0 || whiteSpaceAt(text, closing - 1) > 0) text = trimEnd(text.substr(0, closing));
+  return HeadingLine{static_cast<int>(hashes), text};
 }
 
 std::optional<CalloutLine> calloutLine(std::string_view line) {
@@ -353,9 +365,10 @@ bool isTableDelimiter(std::string_view line) {
 }
 
 bool interruptsParagraph(std::string_view line) {
+  if (indentColumns(line) >= 4) return false;  // a continuation line, however it looks
   std::size_t hashes = 0;
   while (hashes < line.size() && line[hashes] == '#') ++hashes;
-  if (hashes >= 1 && hashes <= 6 && whiteSpaceAt(line, hashes) > 0) return true;
+  if (hashes >= 1 && hashes <= 6 && (hashes == line.size() || whiteSpaceAt(line, hashes) > 0)) return true;
   if (openingFence(line) || startsWith(line, ">") || startsWith(line, "![") || isEquationOpening(line)) return true;
   if (htmlBlockStart(line) == HtmlBlockEnd::BlankLine || htmlBlockStart(line) == HtmlBlockEnd::Marker) return true;
   if (matchesNoCase(line, 0, "<details>") || isDividerLine(line) || taskLine(line)) return true;

@@ -133,7 +133,7 @@ bool BlockParser::readList(std::string_view line) {
   const auto isItemOfThisList = [&](std::string_view candidate) {
     const auto marker = listLine(candidate);
     return marker && marker->markerColumn == first->markerColumn && marker->ordered == first->ordered &&
-           !taskLine(candidate);
+           !taskLine(candidate) && !isDividerLine(candidate);
   };
   for (std::size_t position = 1;; ++position) {
     readListItem(*listLine(lines_[cursor_]), position);

@@ -129,8 +129,10 @@ void writeFenced(std::string& out, std::string_view info, std::string_view sourc
   out += fence;
   out += info;
   out += '\n';
-  out += source;
-  out += '\n';
+  if (!source.empty()) {
+    out += source;
+    out += '\n';
+  }
   out += fence;
 }
 

@@ -291,6 +291,7 @@ std::vector<Block> markdownToBlocks(std::string_view text) {
     lines.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
     if (end == std::string_view::npos) break;
     start = end + 1;
+    if (start == text.size()) break;  // a final line feed ends the last line, it starts none
   }
   formats::ImportSession session;
   session.nestedLinesLeft = 4 * lines.size() + 4096;

@@ -79,7 +79,6 @@ TEST(MarkdownRoundTrip, DocumentedChanges) {
         block("callout", "c", R"({"variant":"tip"})"), block("callout", "d", R"({"variant":"purple"})")},
        {R"(callout|a|{"variant":"warning"})", R"(callout|b|{"variant":"danger"})", R"(callout|c|{"variant":"success"})",
         R"(callout|d|{"variant":"info"})"}},
-      {"blocks folded into a quote run together", {block("quote", "<p>one</p><p>two</p>")}, {"quote|onetwo|"}},
       {"a caption with a double quote", {block("image", "a.png", R"({"caption":"say \"hi\""})")},
        {R"(paragraph|<img src="a.png &quot;say \&quot;hi\&quot;&quot;" alt="">|)"}},
       {"toggle body line breaks", {block("toggle", "S", R"({"body":"a<br>b"})")}, {"toggle|S|{\"body\":\"a\\nb\"}"}},
@@ -121,6 +120,11 @@ TEST(MarkdownRoundTrip, KeepsWhatReadersSee) {
       {"inline TeX stays as written", "Euler: $e^{i\\pi}$\n", {"paragraph|Euler: $e^{i\\pi}$|"}, nullptr},
       {"fences longer than the code's backquotes", "````md\n```\nx\n```\n````\n", {"code|```\nx\n```|{\"lang\":\"md\"}"}, nullptr},
       {"tilde fences", "~~~\nx\n~~~\n", {"code|x|"}, "```\nx\n```\n"},
+      {"blocks inside a quote", "> # T\n>\n> one\n>\n> - a\n> - b\n>\n> ```js\n> x\n> ```\n>\n> > deeper\n",
+       {"quote|<h1>T</h1><p>one</p><ul><li>a</li><li>b</li></ul><pre><code class=\"language-js\">x</code></pre><blockquote>deeper</blockquote>|"},
+       nullptr},
+      {"blocks inside a callout", "> [!TIP] Hint\n> one\n>\n> 1. a\n> 2. b\n",
+       {R"(callout|<p>one</p><ol><li>a</li><li>b</li></ol>|{"variant":"success","title":"Hint"})"}, nullptr},
   };
   for (const auto& c : cases) {
     const auto blocks = vellit::markdownToBlocks(c.markdown);

@@ -101,6 +101,12 @@ std::string paragraphHtml(std::span<const std::string_view> lines, InlineScratch
 
 // A quote's or callout's blocks as one HTML text: a lone paragraph as its content,
 // otherwise every block as its HTML element, list items grouped in "<ul>" / "<ol>".
+// Nested quotes and callouts become "<blockquote>" elements, code keeps its language as
+// the class "language-…" of its "code" element.
 std::string foldBlocksToHtml(const std::vector<Block>& blocks);
+
+// The blocks a folded HTML text holds (markdown_unfold.cpp), without identifiers; empty
+// when the text does not begin with a block element (a quote of inline text).
+std::vector<Block> unfoldHtmlToBlocks(std::string_view html);
 
 }  // namespace vellit::formats

@@ -7,6 +7,7 @@
 
 #include "block_meta.hpp"
 #include "inline_markup.hpp"
+#include "markdown_block_parser.hpp"
 #include "text_scan.hpp"
 #include "vellit/json_text.hpp"
 #include "vellit/markdown.hpp"
@@ -25,22 +26,24 @@ using formats::metaValue;
 constexpr double kMaxExportIndent = static_cast<double>(kMaxMarkdownNesting);
 
 // Columns inside columns deeper than JSON text can hold come only from C++ callers; they
-// are written as empty rather than recursing without bound.
-constexpr std::size_t kMaxColumnsNesting = kMaxJsonDepth / 4;
+// are written as empty rather than recursing without bound. Quotes and callouts nested
+// deeper (in their stored HTML) are written as inline text.
+constexpr std::size_t kMaxNesting = kMaxJsonDepth / 4;
 
 // A table is padded to its widest row only while that stays within this many cells (or
 // the cells it really has): a few hostile rows cannot make the text quadratic.
 constexpr std::size_t kMaxPaddedCells = std::size_t{1} << 22;
 
 // What a writer needs beyond its block: the number of the previous item of a numbered
-// run (0 outside one), how deep in columns it is, and the buffers of inline conversion.
+// run (0 outside one), how deep in columns, quotes and callouts it is, and the buffers of
+// inline conversion.
 struct ExportContext {
   double previousNumber = 0;
-  std::size_t columnsNesting = 0;
+  std::size_t nesting = 0;
   formats::InlineScratch* scratch = nullptr;
 };
 
-std::string exportBlocks(const std::vector<BlockView>& blocks, std::size_t columnsNesting,
+std::string exportBlocks(const std::vector<BlockView>& blocks, std::size_t nesting,
                          formats::InlineScratch& scratch);
 
 void appendInline(std::string& out, std::string_view html, ExportContext& context) {
@@ -69,8 +72,10 @@ std::string textOf(std::string_view html, ExportContext& context) {
 void appendPrefixedLines(std::string& out, std::string_view prefix, std::string_view text) {
   for (std::size_t start = 0;;) {
     const std::size_t end = text.find('\n', start);
-    out += prefix;
-    out.append(text, start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    const std::size_t length = (end == std::string_view::npos ? text.size() : end) - start;
+    // An empty line inside the text carries the prefix without its trailing space.
+    out += length == 0 && text.size() > 0 ? formats::trimEnd(prefix) : prefix;
+    out.append(text, start, length);
     if (end == std::string_view::npos) return;
     out += '\n';
     start = end + 1;
@@ -112,8 +117,25 @@ void writeHeading(std::string& out, const BlockView& block, ExportContext& conte
   appendInline(out, block.content, context);
 }
 
+// The body of a quote or callout: blocks folded into its HTML are written back as the
+// blocks they were, inline text as its Markdown.
+std::string bodyOf(std::string_view html, ExportContext& context) {
+  if (context.nesting < kMaxNesting) {
+    const std::vector<Block> blocks = formats::unfoldHtmlToBlocks(html);
+    if (!blocks.empty()) {
+      std::vector<BlockView> views;
+      views.reserve(blocks.size());
+      for (const auto& block : blocks) views.push_back(BlockView::of(block));
+      std::string markdown = exportBlocks(views, context.nesting + 1, *context.scratch);
+      while (!markdown.empty() && markdown.back() == '\n') markdown.pop_back();
+      return markdown;
+    }
+  }
+  return textOf(html, context);
+}
+
 void writeQuote(std::string& out, const BlockView& block, ExportContext& context) {
-  appendPrefixedLines(out, "> ", textOf(block.content, context));
+  appendPrefixedLines(out, "> ", bodyOf(block.content, context));
 }
 
 // The fence is one backquote longer than the longest run of backquotes in the source
@@ -194,7 +216,7 @@ void writeCallout(std::string& out, const BlockView& block, ExportContext& conte
     out += title;
   }
   out += '\n';
-  appendPrefixedLines(out, "> ", textOf(block.content, context));
+  appendPrefixedLines(out, "> ", bodyOf(block.content, context));
 }
 
 void writeImage(std::string& out, const BlockView& block, ExportContext&) {
@@ -311,12 +333,12 @@ void writeColumns(std::string& out, const BlockView& block, ExportContext& conte
   out += ":::columns";
   for (const auto& column : *columns) {
     out += "\n::: col\n";
-    if (!column.is_array() || context.columnsNesting >= kMaxColumnsNesting) continue;
+    if (!column.is_array() || context.nesting >= kMaxNesting) continue;
     std::vector<BlockView> blocks;
     blocks.reserve(column.size());
     for (const auto& element : column)
       if (const auto view = BlockView::of(element)) blocks.push_back(*view);
-    std::string markdown = exportBlocks(blocks, context.columnsNesting + 1, *context.scratch);
+    std::string markdown = exportBlocks(blocks, context.nesting + 1, *context.scratch);
     while (!markdown.empty() && markdown.back() == '\n') markdown.pop_back();
     out += markdown;
   }
@@ -362,12 +384,12 @@ void appendIndented(std::string& out, std::string_view text, std::size_t spaces)
   }
 }
 
-std::string exportBlocks(const std::vector<BlockView>& blocks, std::size_t columnsNesting,
+std::string exportBlocks(const std::vector<BlockView>& blocks, std::size_t nesting,
                          formats::InlineScratch& scratch) {
   if (blocks.empty()) return {};
   std::string out;
   std::string text;
-  ExportContext context{0, columnsNesting, &scratch};
+  ExportContext context{0, nesting, &scratch};
   for (std::size_t i = 0; i < blocks.size(); ++i) {
     const BlockView& block = blocks[i];
     // An empty title writes nothing: a file without a title is written back without one.

@@ -68,10 +68,19 @@ std::string foldBlocksToHtml(const std::vector<Block>& blocks) {
     } else if (block.type == "heading") {
       const char tag[] = {'h', static_cast<char>('0' + exportHeadingLevel(BlockView::of(block))), '\0'};
       appendElement(out, tag, block.content);
-    } else if (block.type == "code") {
-      out += "<pre><code>";
+    } else if (block.type == "code" || block.type == "mermaid") {
+      const auto language = block.type == "mermaid" ? std::optional<std::string_view>("mermaid") : metaText(BlockView::of(block), "lang");
+      out += "<pre><code";
+      if (language && !language->empty() && language->find_first_of("\"<>&") == std::string_view::npos) {
+        out += " class=\"language-";
+        out += *language;
+        out += '"';
+      }
+      out += '>';
       appendEscapedHtmlText(out, block.content);
       out += "</code></pre>";
+    } else if (block.type == "quote" || block.type == "callout") {
+      appendElement(out, "blockquote", block.content);
     } else if (block.type == "divider") {
       out += "<hr />";
     } else if (block.type == "table") {

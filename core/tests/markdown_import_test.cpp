@@ -34,7 +34,9 @@ TEST(MarkdownToBlocks, TitleAndHeadings) {
 TEST(MarkdownToBlocks, Lists) {
   expectImports({
       {"- a\n  - b\n- c", {"bullet-list|a|", R"(bullet-list|b|{"indent":1})", "bullet-list|c|"}},
-      {"3. x\n7. y", {R"(numbered-list|x|{"index":1})", R"(numbered-list|y|{"index":2})"}},
+      // numbered on from the first number, as a reader sees the list ("7." reads as 4)
+      {"3. x\n7. y", {R"(numbered-list|x|{"index":3})", R"(numbered-list|y|{"index":4})"}},
+      {"-\n  a\n- b\n1234567890. c", {"bullet-list|a|", "bullet-list|b 1234567890. c|"}},  // ten digits are text
       {"- a\n\n\n- b", {"bullet-list|a|", "bullet-list|b|"}},
       {"- a\n\nafter", {"bullet-list|a|", "paragraph|after|"}},
       {"- a\n1. b\n* c", {"bullet-list|a|", R"(numbered-list|b|{"index":1})", "bullet-list|c|"}},

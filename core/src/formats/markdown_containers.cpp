@@ -135,7 +135,10 @@ bool BlockParser::readList(std::string_view line) {
     return marker && marker->markerColumn == first->markerColumn && marker->ordered == first->ordered &&
            !taskLine(candidate) && !isDividerLine(candidate);
   };
-  for (std::size_t position = 1;; ++position) {
+  // Items are numbered on from the number the list starts with, as readers see them.
+  std::size_t start = 0;
+  for (const char digit : first->number) start = start * 10 + static_cast<std::size_t>(digit - '0');
+  for (std::size_t position = std::max<std::size_t>(start, 1);; ++position) {
     readListItem(*listLine(lines_[cursor_]), position);
     if (cursor_ >= lines_.size()) break;
     // Blank lines between items belong to the list only when another item follows them.

@@ -299,15 +299,24 @@ std::optional<ListLine> listLine(std::string_view line) {
     markerEnd = marker + 1;
   } else {
     while (markerEnd < line.size() && isDigit(line[markerEnd])) ++markerEnd;
-    if (markerEnd == marker || markerEnd >= line.size() || line[markerEnd] != '.') return std::nullopt;
+    // At most nine digits: a longer number is text.
+    if (markerEnd == marker || markerEnd - marker > 9 || markerEnd >= line.size() || line[markerEnd] != '.')
+      return std::nullopt;
     ++markerEnd;
     ordered = true;
   }
+  const std::size_t markerColumn = indentColumns(line);
+  const std::size_t markerWidth = markerEnd - marker;
+  const std::string_view number = ordered ? line.substr(marker, markerWidth - 1) : std::string_view();
+  if (markerEnd == line.size()) return ListLine{markerColumn, markerColumn + markerWidth + 1, ordered, {}, number};  // an empty item
   const std::size_t text = skipWhiteSpace(line, markerEnd);
   if (text == markerEnd) return std::nullopt;
-  const std::size_t markerColumn = indentColumns(line);
-  const std::size_t contentColumn = markerColumn + (markerEnd - marker) + indentColumns(line.substr(markerEnd));
-  return ListLine{markerColumn, contentColumn, ordered, line.substr(text)};
+  if (text == line.size()) return ListLine{markerColumn, markerColumn + markerWidth + 1, ordered, {}, number};
+  const std::size_t spaces = indentColumns(line.substr(markerEnd));
+  // Five or more columns after the marker: the item's text is indented code, its content
+  // starts one column after the marker.
+  if (spaces > 4) return ListLine{markerColumn, markerColumn + markerWidth + 1, ordered, dropColumns(line.substr(markerEnd), 1), number};
+  return ListLine{markerColumn, markerColumn + markerWidth + spaces, ordered, line.substr(text), number};
 }
 
 std::optional<ImageLine> imageLine(std::string_view line) {
@@ -372,11 +381,9 @@ bool interruptsParagraph(std::string_view line) {
   if (openingFence(line) || startsWith(line, ">") || startsWith(line, "![") || isEquationOpening(line)) return true;
   if (htmlBlockStart(line) == HtmlBlockEnd::BlankLine || htmlBlockStart(line) == HtmlBlockEnd::Marker) return true;
   if (matchesNoCase(line, 0, "<details>") || isDividerLine(line) || taskLine(line)) return true;
-  const std::size_t marker = skipWhiteSpace(line, 0);
-  if (marker < line.size() && isBulletMarker(line[marker])) return whiteSpaceAt(line, marker + 1) > 0;
-  std::size_t digitsEnd = marker;
-  while (digitsEnd < line.size() && isDigit(line[digitsEnd])) ++digitsEnd;
-  return digitsEnd > marker && digitsEnd < line.size() && line[digitsEnd] == '.' && whiteSpaceAt(line, digitsEnd + 1) > 0;
+  // A list item interrupts a paragraph unless it is empty.
+  const auto item = listLine(line);
+  return item && !item->text.empty();
 }
 
 }  // namespace vellit::formats

@@ -101,8 +101,10 @@ struct ListLine {
   std::size_t contentColumn = 0;  // columns before the item's text
   bool ordered = false;
   std::string_view text;
+  std::string_view number;  // the digits of an ordered marker
 };
-// Optional white space, a marker ("-", "*", "+" or digits and "."), white space.
+// Optional white space, a marker ("-", "*", "+" or up to nine digits and "."), then white
+// space, or nothing (an empty item).
 std::optional<ListLine> listLine(std::string_view line);
 
 struct ImageLine {

@@ -132,7 +132,8 @@ bool BlockParser::readList(std::string_view line) {
   if (!first) return false;
   const auto isItemOfThisList = [&](std::string_view candidate) {
     const auto marker = listLine(candidate);
-    return marker && marker->markerColumn == first->markerColumn && marker->ordered == first->ordered &&
+    // A marker left of the first item's text is one more item of this list.
+    return marker && marker->markerColumn < first->contentColumn && marker->ordered == first->ordered &&
            !taskLine(candidate) && !isDividerLine(candidate);
   };
   // Items are numbered on from the number the list starts with, as readers see them.
@@ -165,7 +166,7 @@ void BlockParser::readListItem(const ListLine& item, std::size_t position) {
       addLine({});
     } else if (indentColumns(current) >= item.contentColumn) {
       addLine(dropColumns(current, item.contentColumn));
-    } else if (const auto marker = listLine(current); marker && marker->markerColumn == item.markerColumn) {
+    } else if (const auto marker = listLine(current); marker && marker->markerColumn < item.contentColumn) {
       break;  // the next item, or the end of this list
     } else if (!marker && interruptsParagraph(current)) {
       break;  // a block of its own (a rule, a heading, a fence …) cannot continue the item lazily

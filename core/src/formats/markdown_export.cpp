@@ -405,7 +405,11 @@ std::string exportBlocks(const std::vector<BlockView>& blocks, std::size_t nesti
     }
     out += '\n';
     const bool runContinues = isListRunType(block.type) && i + 1 < blocks.size() && blocks[i + 1].type == block.type;
-    if (!runContinues) out += '\n';
+    // An empty item holds the blocks nested under it only when no blank line follows it.
+    const bool emptyItemWithChildren = isListRunType(block.type) && i + 1 < blocks.size() &&
+                                       formats::metaIndent(blocks[i + 1]) > formats::metaIndent(block) &&
+                                       inlineOf(block.content, context).empty();
+    if (!runContinues && !emptyItemWithChildren) out += '\n';
   }
   while (!out.empty() && out.back() == '\n') out.pop_back();
   if (!out.empty()) out += '\n';

@@ -72,7 +72,7 @@ TEST(MarkdownToBlocks, QuotesAndCallouts) {
       {"> [!NOTE]\n>[!TIP] inside", {R"(callout|[!TIP] inside|{"variant":"info"})"}},
       {"> [!TIP]\n> - a\n> - b", {R"(callout|<ul><li>a</li><li>b</li></ul>|{"variant":"success"})"}},
       {"> one\n>\n> two", {"quote|<p>one</p><p>two</p>|"}},
-      {"> quote\nnot quote", {"quote|quote|", "paragraph|not quote|"}},
+      {"> quote\nlazy\n\nnot quote", {"quote|quote lazy|", "paragraph|not quote|"}},  // a lazy line continues the quote
       {">", {"quote||"}},
       {"> # H\n> ```\n> x<y\n> ```\n> ---\n> | a |\n> | - |\n> 1. n\n> - [x] t",
        {"quote|<h1>H</h1><pre><code>x&lt;y</code></pre><hr /><table><thead><tr><th>a</th></tr></thead><tbody></tbody>"

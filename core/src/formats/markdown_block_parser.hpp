@@ -79,6 +79,7 @@ class BlockParser {
   bool readList(std::string_view line);
   bool readTable(std::string_view line);
   void readListItem(const ListLine& item, std::size_t position);
+  Lines quoteLines();
 
   std::vector<Block> parseNested(std::span<const std::string_view> lines, std::size_t depth);
   // A block without identifier: identifiers are drawn only for the blocks that end up in

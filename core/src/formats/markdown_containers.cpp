@@ -29,7 +29,6 @@ std::string_view calloutVariant(std::string_view kind) {
   return "info";
 }
 
-bool startsQuote(std::string_view line) { return !line.empty() && line[0] == '>'; }
 
 // A nested block as the JSON object a columns block's meta holds, with a new identifier.
 Json blockJson(Block&& block, RandomBytes& random) {
@@ -110,8 +109,8 @@ bool BlockParser::readColumns(std::string_view line) {
 bool BlockParser::readCallout(std::string_view line) {
   const auto callout = calloutLine(line);
   if (!callout) return false;
-  Lines body;
-  for (++cursor_; cursor_ < lines_.size() && startsQuote(lines_[cursor_]); ++cursor_) body.push_back(quoteBody(lines_[cursor_]));
+  ++cursor_;
+  const Lines body = quoteLines();
   Block block = newBlock("callout", foldBlocksToHtml(parseNested(body, 0)));
   setMeta(block, "variant", std::string(calloutVariant(callout->kind)));
   if (!callout->title.empty()) setMeta(block, "title", inlineHtml(callout->title));
@@ -119,10 +118,37 @@ bool BlockParser::readCallout(std::string_view line) {
   return true;
 }
 
+namespace {
+
+// Whether a line can only be the text of a paragraph (so a lazy line may continue it).
+bool isParagraphText(std::string_view line) {
+  return !isBlank(line) && !isIndentedCodeLine(line) && !interruptsParagraph(line) && !afterColonsLine(line) &&
+         !isTableRow(line) && htmlBlockStart(line) == HtmlBlockEnd::None && !isReferenceDefinition(line);
+}
+
+}  // namespace
+
+// The lines of a quote or callout from the cursor on: every line that starts with ">",
+// and the lazy ones that continue the paragraph its last line is in.
+Lines BlockParser::quoteLines() {
+  Lines body;
+  for (; cursor_ < lines_.size(); ++cursor_) {
+    const std::string_view line = lines_[cursor_];
+    if (startsQuote(line)) {
+      body.push_back(quoteBody(line));
+      continue;
+    }
+    if (body.empty() || !isParagraphText(body.back()) || isBlankAt(cursor_) || interruptsParagraph(line) ||
+        setextLevel(line) != 0)
+      break;
+    body.push_back(line);
+  }
+  return body;
+}
+
 bool BlockParser::readQuote(std::string_view line) {
   if (!startsQuote(line)) return false;
-  Lines body;
-  for (; cursor_ < lines_.size() && startsQuote(lines_[cursor_]); ++cursor_) body.push_back(quoteBody(lines_[cursor_]));
+  const Lines body = quoteLines();
   emit(newBlock("quote", foldBlocksToHtml(parseNested(body, 0))));
   return true;
 }

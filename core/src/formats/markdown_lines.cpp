@@ -212,6 +212,8 @@ bool isColumnStart(std::string_view line) {
   return rest && (equalsNoCase(*rest, "col") || equalsNoCase(*rest, "column"));
 }
 
+bool afterColonsLine(std::string_view line) { return afterColons(line).has_value(); }
+
 bool isColumnsClosing(std::string_view line) {
   const auto rest = afterColons(line);
   return rest && rest->empty();
@@ -272,8 +274,13 @@ std::optional<CalloutLine> calloutLine(std::string_view line) {
   return CalloutLine{line.substr(open + 2, end - open - 2), jsTrim(line.substr(end + 1))};
 }
 
+bool startsQuote(std::string_view line) {
+  const std::size_t indent = upToThreeSpaces(line);
+  return indent != npos && indent < line.size() && line[indent] == '>';
+}
+
 std::string_view quoteBody(std::string_view line) {
-  line.remove_prefix(1);
+  line.remove_prefix(line.find('>') + 1);
   if (!line.empty() && line[0] == ' ') line.remove_prefix(1);
   return line;
 }
@@ -378,12 +385,13 @@ bool interruptsParagraph(std::string_view line) {
   std::size_t hashes = 0;
   while (hashes < line.size() && line[hashes] == '#') ++hashes;
   if (hashes >= 1 && hashes <= 6 && (hashes == line.size() || whiteSpaceAt(line, hashes) > 0)) return true;
-  if (openingFence(line) || startsWith(line, ">") || startsWith(line, "![") || isEquationOpening(line)) return true;
+  if (openingFence(line) || startsQuote(line) || startsWith(line, "![") || isEquationOpening(line)) return true;
   if (htmlBlockStart(line) == HtmlBlockEnd::BlankLine || htmlBlockStart(line) == HtmlBlockEnd::Marker) return true;
   if (matchesNoCase(line, 0, "<details>") || isDividerLine(line) || taskLine(line)) return true;
-  // A list item interrupts a paragraph unless it is empty.
+  // A list item interrupts a paragraph unless it is empty or numbered from other than 1
+  // (so a line that starts with a year or a count stays text).
   const auto item = listLine(line);
-  return item && !item->text.empty();
+  return item && !item->text.empty() && (!item->ordered || item->number == "1");
 }
 
 }  // namespace vellit::formats

@@ -63,6 +63,8 @@ bool isColumnsOpening(std::string_view line);
 bool isColumnStart(std::string_view line);
 // Trimmed: only colons, at least three.
 bool isColumnsClosing(std::string_view line);
+// Trimmed: three or more colons, whatever follows (a line of a columns container).
+bool afterColonsLine(std::string_view line);
 
 // Trimmed: exactly "---", "***" or "___".
 bool isDividerLine(std::string_view line);
@@ -86,7 +88,9 @@ struct CalloutLine {
 // ">", optional white space, "[!", a word of letters, digits or underscores, "]".
 std::optional<CalloutLine> calloutLine(std::string_view line);
 
-// The line without its leading ">" and one following space, if any.
+// Up to three spaces and ">".
+bool startsQuote(std::string_view line);
+// The line without its leading ">" (and the spaces before it) and one following space.
 std::string_view quoteBody(std::string_view line);
 
 struct TaskLine {

@@ -390,18 +390,31 @@ std::string exportBlocks(const std::vector<BlockView>& blocks, std::size_t nesti
   std::string out;
   std::string text;
   ExportContext context{0, nesting, &scratch};
+  // The columns at which the blocks nested under the last item of each depth start: three
+  // spaces per level, more after a wider marker ("10. ") so they stay inside its item.
+  std::vector<std::size_t> columns{0};
   for (std::size_t i = 0; i < blocks.size(); ++i) {
     const BlockView& block = blocks[i];
     // An empty title writes nothing: a file without a title is written back without one.
     if (block.type == "title" && inlineOf(block.content, context).empty()) continue;
     if (block.type != "numbered-list") context.previousNumber = 0;
-    const double indent = std::min(std::floor(formats::metaIndent(block)), kMaxExportIndent);
-    if (indent > 0) {
+    const auto depth = static_cast<std::size_t>(std::min(std::floor(formats::metaIndent(block)), kMaxExportIndent));
+    while (columns.size() <= depth) columns.push_back(columns.back() + 3);
+    std::string_view written;
+    if (depth > 0) {
       text.clear();
       writerFor(block.type)(text, block, context);
-      appendIndented(out, text, static_cast<std::size_t>(indent) * 3);
+      appendIndented(out, text, columns[depth]);
+      written = text;
     } else {
+      const std::size_t start = out.size();
       writerFor(block.type)(out, block, context);
+      written = std::string_view(out).substr(start);
+    }
+    if (isListRunType(block.type)) {
+      const std::size_t marker = block.type == "numbered-list" ? written.find(". ") + 2 : 2;
+      columns.resize(depth + 1);
+      columns.push_back(columns[depth] + std::max<std::size_t>(3, marker));
     }
     out += '\n';
     const bool runContinues = isListRunType(block.type) && i + 1 < blocks.size() && blocks[i + 1].type == block.type;

@@ -163,7 +163,7 @@ void replaceLinks(std::string_view text, std::string& out) {
     out += '[';
     out.append(text, tagEnd + 1, close.start - tagEnd - 1);
     out += "](";
-    out += *href;
+    formats::appendAttributeValue(out, *href);
     out += ')';
     pos = scan = close.end;
   }
@@ -185,9 +185,9 @@ void replaceImages(std::string_view text, std::string& out) {
     if (!src) continue;
     out.append(text, pos, open - pos);
     out += "![";
-    out += quotedAttribute(attributes, "alt").value_or("");
+    formats::appendAttributeValue(out, quotedAttribute(attributes, "alt").value_or(""));
     out += "](";
-    out += *src;
+    formats::appendAttributeValue(out, *src);
     out += ')';
     pos = tagEnd + 1;
     open = tagEnd;
@@ -239,6 +239,20 @@ void formats::appendDecodedBasicEntities(std::string& out, std::string_view text
     }
   }
   out.append(text, pos);
+}
+
+void formats::appendAttributeValue(std::string& out, std::string_view value) {
+  std::size_t pos = 0;
+  for (std::size_t amp = value.find("&#"); amp != npos; amp = value.find("&#", amp + 1)) {
+    for (const auto& mark : kAttributeMarks) {
+      if (value.substr(amp, mark.reference.size()) != mark.reference) continue;
+      out.append(value, pos, amp - pos);
+      out += mark.character;
+      pos = amp + mark.reference.size();
+      break;
+    }
+  }
+  out.append(value, pos);
 }
 
 std::string formats::decodeBasicEntities(std::string_view text) {

@@ -2,6 +2,8 @@
 // and code spans are rewritten, each in one left-to-right pass. Every pass finds the
 // leftmost match, as a global regular-expression replacement would, but its searches for
 // "]", ")", "*" and "`" only move forward, so no input makes a pass quadratic.
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "inline_markup.hpp"
@@ -16,11 +18,19 @@ using formats::ForwardFinder;
 
 constexpr auto npos = std::string_view::npos;
 
-// Attribute values are written between double quotes, so a quote inside one is escaped.
+// Attribute values are written between double quotes, so a quote inside one is escaped;
+// so are the characters the later passes look for ("[", "]", "*", "`"), so that no
+// link, emphasis or code span is made inside an attribute (formats::kAttributeMarks).
 void appendAttribute(std::string& out, std::string_view value) {
   for (const char c : value) {
     if (c == '"') {
       out += "&quot;";
+      continue;
+    }
+    const auto* mark = std::find_if(std::begin(formats::kAttributeMarks), std::end(formats::kAttributeMarks),
+                                    [c](const formats::AttributeMark& entry) { return entry.character == c; });
+    if (mark != std::end(formats::kAttributeMarks)) {
+      out += mark->reference;
     } else {
       out += c;
     }

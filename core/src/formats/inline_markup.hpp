@@ -24,6 +24,17 @@ enum class LineBreaks { LineFeed, Hard };
 void appendMarkdownInline(std::string& out, std::string_view html, InlineScratch& scratch,
                           LineBreaks breaks = LineBreaks::LineFeed);
 
+// The characters that inline Markdown reads as syntax, written in attribute values as
+// character references; export turns them back (appendAttributeValue).
+struct AttributeMark {
+  char character;
+  std::string_view reference;
+};
+inline constexpr AttributeMark kAttributeMarks[] = {{'[', "&#91;"}, {']', "&#93;"}, {'*', "&#42;"}, {'`', "&#96;"}};
+
+// An attribute value appended with the references of kAttributeMarks turned back.
+void appendAttributeValue(std::string& out, std::string_view value);
+
 // "&", "<" and ">" written as "&amp;", "&lt;" and "&gt;" (quotes left alone).
 std::string escapeHtmlText(std::string_view text);
 void appendEscapedHtmlText(std::string& out, std::string_view text);

@@ -417,7 +417,11 @@ std::string exportBlocks(const std::vector<BlockView>& blocks, std::size_t nesti
       columns.push_back(columns[depth] + std::max<std::size_t>(3, marker));
     }
     out += '\n';
-    const bool runContinues = isListRunType(block.type) && i + 1 < blocks.size() && blocks[i + 1].type == block.type;
+    // Items of one list (nested ones of any type included) follow each other without a
+    // blank line, which would space the whole list out.
+    const bool runContinues = isListRunType(block.type) && i + 1 < blocks.size() && isListRunType(blocks[i + 1].type) &&
+                              (blocks[i + 1].type == block.type ||
+                               formats::metaIndent(blocks[i + 1]) != formats::metaIndent(block));
     // An empty item holds the blocks nested under it only when no blank line follows it.
     const bool emptyItemWithChildren = isListRunType(block.type) && i + 1 < blocks.size() &&
                                        formats::metaIndent(blocks[i + 1]) > formats::metaIndent(block) &&

@@ -307,7 +307,8 @@ std::optional<ListLine> listLine(std::string_view line) {
   } else {
     while (markerEnd < line.size() && isDigit(line[markerEnd])) ++markerEnd;
     // At most nine digits: a longer number is text.
-    if (markerEnd == marker || markerEnd - marker > 9 || markerEnd >= line.size() || line[markerEnd] != '.')
+    if (markerEnd == marker || markerEnd - marker > 9 || markerEnd >= line.size() ||
+        (line[markerEnd] != '.' && line[markerEnd] != ')'))
       return std::nullopt;
     ++markerEnd;
     ordered = true;

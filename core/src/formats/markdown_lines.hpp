@@ -107,7 +107,7 @@ struct ListLine {
   std::string_view text;
   std::string_view number;  // the digits of an ordered marker
 };
-// Optional white space, a marker ("-", "*", "+" or up to nine digits and "."), then white
+// Optional white space, a marker ("-", "*", "+" or up to nine digits and "." or ")"), then white
 // space, or nothing (an empty item).
 std::optional<ListLine> listLine(std::string_view line);
 

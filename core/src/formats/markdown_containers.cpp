@@ -123,7 +123,7 @@ namespace {
 // Whether a line can only be the text of a paragraph (so a lazy line may continue it).
 bool isParagraphText(std::string_view line) {
   return !isBlank(line) && !isIndentedCodeLine(line) && !interruptsParagraph(line) && !afterColonsLine(line) &&
-         !isTableRow(line) && htmlBlockStart(line) == HtmlBlockEnd::None && !isReferenceDefinition(line);
+         !isTableRow(line) && htmlBlockStart(line) == HtmlBlockEnd::None && !referenceDefinition(line);
 }
 
 }  // namespace
@@ -138,9 +138,10 @@ Lines BlockParser::quoteLines() {
       body.push_back(quoteBody(line));
       continue;
     }
-    if (body.empty() || !isParagraphText(body.back()) || isBlankAt(cursor_) || interruptsParagraph(line) ||
-        setextLevel(line) != 0)
-      break;
+    // The last line inside any quotes nested in this one decides.
+    std::string_view last = body.empty() ? std::string_view() : body.back();
+    while (startsQuote(last)) last = quoteBody(last);
+    if (!isParagraphText(last) || isBlankAt(cursor_) || interruptsParagraph(line) || setextLevel(line) != 0) break;
     body.push_back(line);
   }
   return body;

@@ -224,7 +224,7 @@ void appendParagraphLine(std::string& html, std::string_view line, InlineScratch
   std::size_t pieceStart = 0;
   for (std::size_t lt = line.find('<'); lt != std::string_view::npos; lt = line.find('<', lt + 1)) {
     const std::size_t end = lineBreakTagEnd(line, lt);
-    if (end == 0) continue;
+    if (end == 0 || (lt > 0 && line[lt - 1] == '\\')) continue;  // "\<br>" is text
     appendInlineHtml(html, line.substr(pieceStart, lt - pieceStart), scratch);
     html += "<br>";
     pieceStart = end;

@@ -189,15 +189,15 @@ HtmlBlockEnd htmlBlockStart(std::string_view line) {
   return HtmlBlockEnd::BlankLineOnly;
 }
 
-bool isReferenceDefinition(std::string_view line) {
+std::optional<std::string_view> referenceDefinition(std::string_view line) {
   const std::size_t open = upToThreeSpaces(line);
-  if (open == npos || open >= line.size() || line[open] != '[') return false;
+  if (open == npos || open >= line.size() || line[open] != '[') return std::nullopt;
   std::size_t close = open + 1;
   while (close < line.size() && line[close] != ']') close += line[close] == '\\' ? 2 : 1;
-  if (close >= line.size() || close == open + 1 || isBlank(line.substr(open + 1, close - open - 1))) return false;
-  if (close + 1 >= line.size() || line[close + 1] != ':') return false;
-  const std::size_t destination = skipWhiteSpace(line, close + 2);
-  return destination < line.size() && line.substr(open + 1, close - open - 1).find('[') == npos;
+  if (close >= line.size() || close == open + 1 || isBlank(line.substr(open + 1, close - open - 1))) return std::nullopt;
+  if (close + 1 >= line.size() || line[close + 1] != ':') return std::nullopt;
+  if (line.substr(open + 1, close - open - 1).find('[') != npos) return std::nullopt;
+  return jsTrim(line.substr(close + 2));
 }
 
 bool isEquationOpening(std::string_view line) { return jsTrim(line).substr(0, 2) == "$$"; }

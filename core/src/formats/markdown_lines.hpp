@@ -50,9 +50,10 @@ std::string_view htmlBlockEndMarker(std::string_view line);
 // Whether the line holds `marker` (compared without ASCII case).
 bool holdsNoCase(std::string_view line, std::string_view lowerMarker);
 
-// Up to three spaces, "[label]:", a destination and an optional title: a link reference
-// definition, kept as it was written.
-bool isReferenceDefinition(std::string_view line);
+// Up to three spaces and "[label]:": the start of a link reference definition, kept as
+// it was written. Hands back the rest of the line, trimmed (the destination and title,
+// or empty when they follow on the next lines).
+std::optional<std::string_view> referenceDefinition(std::string_view line);
 
 // Trimmed, starts with "$$": the opening of a display equation.
 bool isEquationOpening(std::string_view line);

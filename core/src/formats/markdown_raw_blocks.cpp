@@ -1,6 +1,7 @@
 // Markdown import: blocks kept as they were written (indented code, raw HTML, link
 // reference definitions, "$$" display equations), so that opening and saving a file
 // changes nothing the reader sees.
+#include <algorithm>
 #include <string>
 
 #include "block_meta.hpp"
@@ -65,10 +66,38 @@ bool BlockParser::readHtmlBlock(std::string_view line) {
   return true;
 }
 
+namespace {
+
+// The closing character of a title that opens with `open`, or '\0' when `open` opens none.
+char titleClose(char open) { return open == '"' ? '"' : open == '\'' ? '\'' : open == '(' ? ')' : '\0'; }
+
+}  // namespace
+
+// A definition may go on over the next lines: its destination alone on the next line, a
+// title on the line after the destination, a title over several lines.
 bool BlockParser::readDefinition(std::string_view line) {
-  if (!isReferenceDefinition(line)) return false;
-  emit(newBlock("paragraph", escapedLines(lines_.subspan(cursor_, 1))));
-  ++cursor_;
+  const auto rest = referenceDefinition(line);
+  if (!rest) return false;
+  std::size_t next = cursor_ + 1;
+  const auto nonBlankAt = [&](std::size_t index) { return index < lines_.size() && !isBlankAt(index); };
+  std::string_view text = *rest;
+  if (text.empty()) {
+    if (!nonBlankAt(next)) return false;
+    text = jsTrim(lines_[next++]);
+  }
+  std::size_t destinationEnd = 0;
+  while (destinationEnd < text.size() && whiteSpaceAt(text, destinationEnd) == 0) ++destinationEnd;
+  std::string_view title = jsTrim(text.substr(destinationEnd));
+  if (title.empty() && nonBlankAt(next) && titleClose(jsTrim(lines_[next])[0]) != '\0') title = jsTrim(lines_[next++]);
+  if (!title.empty() && titleClose(title[0]) != '\0') {
+    const char close = titleClose(title[0]);
+    bool closed = title.size() > 1 && title.back() == close;
+    std::size_t end = next;
+    while (!closed && nonBlankAt(end)) closed = trimEnd(lines_[end++]).back() == close;
+    if (closed) next = std::max(next, end);
+  }
+  emit(newBlock("paragraph", escapedLines(lines_.subspan(cursor_, next - cursor_))));
+  cursor_ = next;
   return true;
 }
 

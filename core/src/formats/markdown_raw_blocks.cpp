@@ -85,8 +85,13 @@ bool BlockParser::readDefinition(std::string_view line) {
     if (!nonBlankAt(next)) return false;
     text = jsTrim(lines_[next++]);
   }
+  // The destination: "<…>" (spaces allowed inside), else a run without white space.
   std::size_t destinationEnd = 0;
-  while (destinationEnd < text.size() && whiteSpaceAt(text, destinationEnd) == 0) ++destinationEnd;
+  if (text[0] == '<' && text.find('>') != std::string_view::npos) {
+    destinationEnd = text.find('>') + 1;
+  } else {
+    while (destinationEnd < text.size() && whiteSpaceAt(text, destinationEnd) == 0) ++destinationEnd;
+  }
   std::string_view title = jsTrim(text.substr(destinationEnd));
   if (title.empty() && nonBlankAt(next) && titleClose(jsTrim(lines_[next])[0]) != '\0') title = jsTrim(lines_[next++]);
   if (!title.empty() && titleClose(title[0]) != '\0') {

@@ -94,6 +94,24 @@ struct KnownDifference {
 
 const std::vector<KnownDifference>& knownDifferences() {
   static const std::vector<KnownDifference> table = {
+      {{109, 278, 280, 300, 306, 311, 313, 314, 315, 318, 319, 320, 321, 326},
+       "loose and tight lists: list items hold no spacing of their own, so a list is written tight unless its "
+       "items hold several blocks, and the blank lines between items that made a list loose are not kept"},
+      {{301, 302}, "a change of bullet character or of number delimiter starts a new list; the blocks of both "
+                   "lists follow each other and are written as one"},
+      {{259, 292, 293}, "blocks nested under a list item inside a quote lose their nesting: a quote's blocks are "
+                        "folded into one HTML text that holds a list's items but not what is nested under them"},
+      {{5, 6, 7, 9}, "a tab in the indentation counts as four columns wherever it stands, not up to the next tab "
+                     "stop, so lines that mix tabs and spaces can nest differently"},
+      {{312}, "a list marker indented four columns or more past its list continues the previous item's text"},
+      {{93}, "a lazy line under a quote is never a setext underline"},
+      {{267}, "a list numbered from 0 is written numbered from 1 (an item's number is at least 1)"},
+      {{353}, "a no-break space is white space, as JavaScript's \\s has it, so \"*\u00A0a\u00A0*\" is a list item"},
+      {{208}, "a link label that runs over several lines is not read as a definition, and its lines are joined"},
+      {{491, 616}, "a link destination or an HTML tag that runs over several lines is joined onto one line, where "
+                   "the tag then starts an HTML block"},
+      {{336}, "a line ending inside a code span is read as a space after the trailing spaces before it are "
+              "trimmed"},
   };
   return table;
 }

@@ -246,19 +246,38 @@ bool endsWithBreakingBackslash(std::string_view line) {
   return backslashes % 2 == 1;
 }
 
+// The length of the backquote run that opened a code span still open after `line`, given
+// the one open before it (0: none). A run closes the span opened by a run as long.
+std::size_t codeRunOpenAfter(std::string_view line, std::size_t open) {
+  for (std::size_t pos = line.find('`'); pos != std::string_view::npos; pos = line.find('`', pos)) {
+    const std::size_t end = std::min(line.find_first_not_of('`', pos), line.size());
+    if (open == 0) {
+      open = end - pos;
+    } else if (end - pos == open) {
+      open = 0;
+    }
+    pos = end;
+  }
+  return open;
+}
+
 }  // namespace
 
 std::string paragraphHtml(std::span<const std::string_view> lines, InlineScratch& scratch) {
   std::string html;
+  std::size_t openCodeRun = 0;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::size_t lineStart = html.size();
     std::string_view line = trimEnd(lines[i]);
+    openCodeRun = codeRunOpenAfter(line, openCodeRun);
     const bool last = i + 1 == lines.size();
-    const bool backslashBreak = !last && endsWithBreakingBackslash(line);
+    // Inside a code span a line ends in no break, whatever ends it.
+    const bool inCode = openCodeRun != 0;
+    const bool backslashBreak = !last && !inCode && endsWithBreakingBackslash(line);
     if (backslashBreak) line.remove_suffix(1);
     appendParagraphLine(html, line, scratch);
     if (last) break;
-    if (backslashBreak || trailingWhiteSpaceCount(lines[i]) >= 2) {
+    if (!inCode && (backslashBreak || trailingWhiteSpaceCount(lines[i]) >= 2)) {
       html += "<br>";
     } else if (!endsWithBreak(std::string_view(html).substr(lineStart))) {
       html += ' ';

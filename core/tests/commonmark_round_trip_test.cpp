@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "vellit/json_text.hpp"
 #include "vellit/markdown.hpp"
 
 namespace {
@@ -150,6 +151,34 @@ TEST(CommonMarkRoundTrip, KeepsCmarksRenderingOfTheSpecificationExamples) {
   for (const int number : lost)
     if (!known.count(number)) unexpected << ' ' << number;
   EXPECT_EQ(unexpected.str(), "") << "examples lost that the table of known differences does not name";
+}
+
+// GitHub's extensions that the editor models, which cmark does not render: each case must
+// come back as the blocks it was read as, and be written back as it was.
+TEST(CommonMarkRoundTrip, KeepsGitHubExtensions) {
+  struct Case {
+    const char* markdown;
+    const char* blocks;  // JSON of the blocks without identifiers
+  };
+  const Case cases[] = {
+      {"| Name | Qty | Note |\n| :--- | ---: | :---: |\n| **a** | 1 | ~~old~~ |\n| `b` | 22 | [x](https://x.org) |\n",
+       R"([{"type":"table","content":"","meta":{"rows":[["Name","Qty","Note"],["<b>a</b>","1","<s>old</s>"],)"
+       R"(["<code>b</code>","22","<a href=\"https://x.org\">x</a>"]],"align":["left","right","center"]}}])"},
+      {"- [ ] open\n- [x] done\n",
+       R"([{"type":"todo","content":"open","meta":{"done":false}},{"type":"todo","content":"done","meta":{"done":true}}])"},
+      {"Was ~~wrong~~ right.\n", R"([{"type":"paragraph","content":"Was <s>wrong</s> right."}])"},
+      {"See <https://example.org> and https://example.com.\n",
+       R"([{"type":"paragraph","content":"See &lt;https://example.org&gt; and https://example.com."}])"},
+  };
+  for (const auto& c : cases) {
+    auto blocks = vellit::markdownToBlocks(c.markdown);
+    const std::string written = vellit::blocksToMarkdown(blocks);
+    EXPECT_EQ(written, c.markdown);
+    for (auto& block : blocks) block.id.clear();
+    std::string json = vellit::blocksToJsonText(blocks);
+    for (std::size_t at; (at = json.find(R"("id":"",)")) != std::string::npos;) json.erase(at, 8);
+    EXPECT_EQ(json, c.blocks) << c.markdown;
+  }
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ TEST(MarkdownRoundTrip, DocumentedChanges) {
   const Case cases[] = {
       {"formatting outside the Markdown set is lost",
        {block("paragraph", "<u>u</u> <s>s</s> <mark>m</mark>")},
-       {"paragraph|u s m|"}},
+       {"paragraph|u <s>s</s> m|"}},
       {"a leading level-1 heading becomes the title", {block("heading", "H", R"({"level":1})")}, {"title|H|"}},
       {"callout kinds",
        {block("callout", "a", R"({"variant":"warn"})"), block("callout", "b", R"({"variant":"error"})"),

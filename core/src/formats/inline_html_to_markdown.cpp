@@ -25,6 +25,7 @@ using TagNames = std::span<const std::string_view>;
 constexpr std::string_view kBoldNames[] = {"b", "strong"};
 constexpr std::string_view kItalicNames[] = {"i", "em"};
 constexpr std::string_view kCodeNames[] = {"code"};
+constexpr std::string_view kStrikeNames[] = {"s", "strike", "del"};
 constexpr std::string_view kLinkNames[] = {"a"};
 
 // The first closing tag "</name>" (one of `names`, any case) at or after a position.
@@ -277,6 +278,7 @@ void formats::appendMarkdownInline(std::string& out, std::string_view html, Inli
     pass(replaceImages);
     pass([](std::string_view in, std::string& to) { replaceElements(in, kBoldNames, "**", "**", to); });
     pass([](std::string_view in, std::string& to) { replaceElements(in, kItalicNames, "*", "*", to); });
+    pass([](std::string_view in, std::string& to) { replaceElements(in, kStrikeNames, "~~", "~~", to); });
     pass([](std::string_view in, std::string& to) { replaceElements(in, kCodeNames, "`", "`", to); });
     pass(replaceLinks);
     pass(removeTags);

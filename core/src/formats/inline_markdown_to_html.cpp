@@ -131,6 +131,26 @@ void replaceItalic(std::string_view text, std::string& out) {
   out.append(text, pos);
 }
 
+// "~~text~~" → strike-through; the text is not empty and holds no "~".
+void replaceStrike(std::string_view text, std::string& out) {
+  out.clear();
+  ForwardFinder tilde(text, '~');
+  std::size_t pos = 0;
+  for (std::size_t open = text.find("~~"); open != npos; open = text.find("~~", open + 1)) {
+    if (open < pos) continue;
+    const std::size_t close = tilde.find(open + 2);
+    if (close == npos) break;
+    if (close == open + 2 || close + 1 >= text.size() || text[close + 1] != '~') continue;
+    out.append(text, pos, open - pos);
+    out += "<s>";
+    out.append(text, open + 2, close - open - 2);
+    out += "</s>";
+    pos = close + 2;
+    open = close + 1;
+  }
+  out.append(text, pos);
+}
+
 // "`text`" → a code element; the text is not empty.
 void replaceCode(std::string_view text, std::string& out) {
   out.clear();
@@ -190,6 +210,7 @@ void formats::appendInlineHtml(std::string& out, std::string_view text, InlineSc
     pass(replaceBold);
     pass(replaceItalic);
   }
+  if (html.find("~~") != npos) pass(replaceStrike);
   if (html.find('`') != npos) pass(replaceCode);
   out += html;
 }

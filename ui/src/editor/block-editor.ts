@@ -41,7 +41,7 @@ import './slash/slash-menu.js';
 import type { SlashMenuClosedEvent, SlashMenuSelectedEvent } from './slash/slash-menu.js';
 import { renderRows } from './rows-view.js';
 import { RowWindow, DEFAULT_WINDOW_THRESHOLD } from './windowing/row-window.js';
-import { scrollContainerBy, scrollContainerTo, containerTop } from './windowing/scroll-container.js';
+import { scrollContainerTo, containerTop } from './windowing/scroll-container.js';
 import './editor.css';
 
 /** One entry of the outline: a heading, its display level, its text and position. */
@@ -372,8 +372,7 @@ export class BlockEditor extends SignalWatcher(LitElement) {
     const origin = this.#rowsOrigin();
     if (index < 0 || !origin) return;
     const rowTop = origin.getBoundingClientRect().top + this.#rows.topOf(index);
-    this.#rows.markOwnScroll();
-    scrollContainerBy(this.#rows.container, rowTop - containerTop(this.#rows.container) - _SCROLL_MARGIN);
+    this.#rows.scrollBy(rowTop - containerTop(this.#rows.container) - _SCROLL_MARGIN);
     this.#rows.holdAtTop(blockId, _SCROLL_MARGIN);
     this.#rows.measureViewport();
     this.requestUpdate();

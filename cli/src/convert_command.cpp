@@ -76,16 +76,16 @@ int runConvert(std::span<const std::string_view> args) {
   const auto parsed = parseArgs(args, problem);
   if (!parsed) return usageError(problem);
 
-  const ReadResult read = readText(parsed->input);
-  if (!read.text) return fail(read.error);
+  const auto read = readText(parsed->input);
+  if (!read.ok()) return fail(read.error);
   const std::string_view readAs = parsed->input == "-" ? kNativeKind : std::string_view(parsed->input);
-  const Document document = parseDocumentFile(readAs, *read.text);
+  const Document document = parseDocumentFile(readAs, read.value);
 
   const std::string_view writeAs = parsed->output != "-"    ? std::string_view(parsed->output)
                                    : parsed->toKind == "native" ? kNativeKind
                                                                 : kMarkdownKind;
-  const std::string error = writeText(parsed->output, serializeDocumentFile(writeAs, document));
-  return error.empty() ? 0 : fail(error);
+  const auto written = writeText(parsed->output, serializeDocumentFile(writeAs, document));
+  return written.ok() ? 0 : fail(written.error);
 }
 
 }  // namespace vellit::cli

@@ -51,14 +51,14 @@ int runEquation(std::span<const std::string_view> args) {
   }
   if (!formula && !inputPath) return usageError("give a formula");
   if (inputPath) {
-    ReadResult read = readText(*inputPath);
-    if (!read.text) return fail(read.error);
-    formula = std::move(*read.text);
+    auto read = readText(*inputPath);
+    if (!read.ok()) return fail(read.error);
+    formula = std::move(read.value);
   }
   const EquationResult result = renderEquation(*formula);
   if (!result.ok()) return fail(result.error);
-  const std::string error = writeText(outputPath, outputPath == "-" ? result.svg + '\n' : result.svg);
-  return error.empty() ? 0 : fail(error);
+  const auto written = writeText(outputPath, outputPath == "-" ? result.svg + '\n' : result.svg);
+  return written.ok() ? 0 : fail(written.error);
 }
 
 }  // namespace

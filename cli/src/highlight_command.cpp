@@ -49,10 +49,10 @@ int runHighlight(std::span<const std::string_view> args) {
     }
   }
   if (!inputPath) return usageError("give a file, or - for standard input");
-  const ReadResult read = readText(*inputPath);
-  if (!read.text) return fail(read.error);
-  const std::string error = writeText(outputPath, highlightCode(*read.text, language));
-  return error.empty() ? 0 : fail(error);
+  const auto read = readText(*inputPath);
+  if (!read.ok()) return fail(read.error);
+  const auto written = writeText(outputPath, highlightCode(read.value, language));
+  return written.ok() ? 0 : fail(written.error);
 }
 
 }  // namespace

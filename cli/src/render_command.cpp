@@ -44,12 +44,12 @@ int runRender(std::span<const std::string_view> args) {
     }
   }
   if (!input) return usageError("no source named (use - for standard input)");
-  const ReadResult source = readText(*input);
-  if (!source.text) return fail(source.error);
-  const RenderResult result = renderMermaid(*source.text, options);
+  const auto source = readText(*input);
+  if (!source.ok()) return fail(source.error);
+  const RenderResult result = renderMermaid(source.value, options);
   if (!result.ok()) return fail(result.error);
-  if (const std::string error = writeText(output, result.svg); !error.empty()) return fail(error);
-  return 0;
+  const auto written = writeText(output, result.svg);
+  return written.ok() ? 0 : fail(written.error);
 }
 
 }  // namespace vellit::cli

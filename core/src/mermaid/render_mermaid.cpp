@@ -7,23 +7,11 @@
 
 namespace vellit {
 
-namespace {
-
-// The text with every malformed UTF-8 sequence replaced by U+FFFD, so that lengths are
-// counted consistently and the SVG is always well-formed UTF-8.
-std::string repairedUtf8(std::string_view text) {
-  std::string repaired;
-  repaired.reserve(text.size());
-  for (std::size_t pos = 0; pos < text.size();) appendUtf8(repaired, decodeUtf8(text, pos));
-  return repaired;
-}
-
-}  // namespace
-
 RenderResult renderMermaid(std::string_view source, const MermaidOptions& options) {
   std::string repaired;
   if (!isValidUtf8(source)) {
-    repaired = repairedUtf8(source);
+    // Lengths are then counted consistently and the SVG is always well-formed UTF-8.
+    repaired = repairUtf8(source);
     source = repaired;
   }
   const mermaid::DiagramSource prepared(source);

@@ -3,7 +3,6 @@
 // each path's ending (".tamselvellit" is native, anything else Markdown). "-" is
 // standard input (read as native when it holds an envelope, as Markdown otherwise) or
 // standard output (Markdown unless "--to native").
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,17 +19,13 @@ namespace {
 constexpr std::string_view kNativeKind = ".tamselvellit";
 constexpr std::string_view kMarkdownKind = ".md";
 
+constexpr std::string_view kUsage = "convert (INPUT | -) (OUTPUT | -) [--to md|native]";
+
 struct ConvertArgs {
   std::string input;
   std::string output;
   std::optional<std::string_view> toKind;
 };
-
-int usageError(std::string_view problem) {
-  std::fprintf(stderr, "vellit: %.*s\nusage: vellit %.*s\n", static_cast<int>(problem.size()), problem.data(),
-               static_cast<int>(kConvertUsage.size()), kConvertUsage.data());
-  return 2;
-}
 
 // The arguments, or the reason they cannot be used.
 std::optional<ConvertArgs> parseArgs(std::span<const std::string_view> args, std::string& problem) {
@@ -69,12 +64,10 @@ std::optional<ConvertArgs> parseArgs(std::span<const std::string_view> args, std
   return parsed;
 }
 
-}  // namespace
-
 int runConvert(std::span<const std::string_view> args) {
   std::string problem;
   const auto parsed = parseArgs(args, problem);
-  if (!parsed) return usageError(problem);
+  if (!parsed) return usageError(kUsage, problem);
 
   const auto read = readText(parsed->input);
   if (!read.ok()) return fail(read.error);
@@ -87,5 +80,9 @@ int runConvert(std::span<const std::string_view> args) {
   const auto written = writeText(parsed->output, serializeDocumentFile(writeAs, document));
   return written.ok() ? 0 : fail(written.error);
 }
+
+}  // namespace
+
+constinit const CliCommand kConvertCommand{"convert", kUsage, runConvert};
 
 }  // namespace vellit::cli

@@ -2,19 +2,7 @@
 # Output files are saved as the editor saves them: the umask for new files, links
 # followed (a dangling one creates its target), pipes and devices written rather than
 # replaced, read-only files refused, no temporary file left behind.
-set -u
-vellit=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-check() {  # check DESCRIPTION COMMAND...: the command must succeed
-  local what=$1
-  shift
-  if ! "$@"; then
-    echo "FAIL: $what"
-    failures=$((failures + 1))
-  fi
-}
+source "$(dirname "$0")/test_helpers.sh"
 
 printf 'graph TD\n  A --> B\n' >"$work/flow.mmd"
 
@@ -43,4 +31,4 @@ check "read-only target refused" grep -qx "vellit: cannot write $work/locked.svg
 check "read-only target untouched" test "$(cat "$work/locked.svg")" = "keep me"
 
 check "no temporary files left" test -z "$(find "$work" -name '.*.vellit-*')"
-[ "$failures" -eq 0 ]
+finish

@@ -47,7 +47,7 @@ int runEquation(std::span<const std::string_view> args) {
   }
   const EquationResult result = renderEquation(*formula);
   if (!result.ok()) return fail(result.error);
-  const auto written = writeText(outputPath, outputPath == "-" ? result.svg + '\n' : result.svg);
+  const auto written = writeText(outputPath, outputPath == "-" ? result.value + '\n' : result.value);
   return written.ok() ? 0 : fail(written.error);
 }
 

@@ -40,7 +40,7 @@ int runRender(std::span<const std::string_view> args) {
   if (!source.ok()) return fail(source.error);
   const RenderResult result = renderMermaid(source.value, options);
   if (!result.ok()) return fail(result.error);
-  const auto written = writeText(output, result.svg);
+  const auto written = writeText(output, result.value);
   return written.ok() ? 0 : fail(written.error);
 }
 

@@ -44,8 +44,8 @@ EquationLayout layoutEquation(std::string_view source) {
 
 EquationResult renderEquation(std::string_view source) {
   const EquationLayout layout = layoutEquation(source);
-  if (!layout.error.empty()) return {{}, layout.error};
-  return {drawEquation(layout), {}};
+  if (!layout.error.empty()) return EquationResult::failure(layout.error);
+  return EquationResult::success(drawEquation(layout));
 }
 
 }  // namespace vellit

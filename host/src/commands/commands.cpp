@@ -111,7 +111,7 @@ void dialogAsk(CommandContext& context, const Json& args, const Reply& reply) {
 // --- the API-key store
 
 void answerSecret(const SecretOutcome& outcome, const Reply& reply) {
-  if (!outcome.ok) return reply(CommandResult::failure(outcome.error));
+  if (!outcome.ok()) return reply(CommandResult::failure(outcome.error));
   reply(CommandResult::success(outcome.value ? Json(*outcome.value) : Json(nullptr)));
 }
 

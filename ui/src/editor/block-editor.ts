@@ -11,6 +11,7 @@ import { blockPlainText } from '../engine/index.js';
 import { displayedHeadingLevel, type Block, type BlockMeta } from '../model/index.js';
 import * as ops from './block-operations.js';
 import { BLOCK_PLUGINS, MERGEABLE, pluginsByType, type BlockPlugin } from './block-plugins.js';
+import { ClipboardController } from './clipboard/clipboard-controller.js';
 import { editableAreas, rowFor, rowOf } from './dom/rows.js';
 import {
   applySelectionRecord,
@@ -141,6 +142,7 @@ export class BlockEditor extends SignalWatcher(LitElement) {
     new ContextProvider(this, { context: BLOCK_EDITOR_CTX, initialValue: this.#context });
     new EditorKeyListeners(this);
     new PointerSelection(this);
+    new ClipboardController(this);
     this.#rows.onViewportChange = () => this.#updateActiveHeading();
   }
 
@@ -196,6 +198,18 @@ export class BlockEditor extends SignalWatcher(LitElement) {
 
   get hasCrossBlockSelection(): boolean {
     return this.#crossBlockSelection !== null;
+  }
+
+  /** The selection across rows, while there is one. */
+  get crossBlockSelection(): CrossBlockSelection | null {
+    return this.#crossBlockSelection;
+  }
+
+  /** Applies an edit made outside the block operations (a paste, a drop) as one structural change. */
+  applyStructuralEdit(edit: ops.Edit): void {
+    if (this.readonly) return;
+    this.#crossBlockSelection = null;
+    this.#apply(edit, 'structural');
   }
 
   get findOpen(): boolean {

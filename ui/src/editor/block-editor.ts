@@ -41,6 +41,8 @@ import { PointerSelection } from './selection/pointer-selection.js';
 import './slash/slash-menu.js';
 import type { SlashMenuClosedEvent, SlashMenuSelectedEvent } from './slash/slash-menu.js';
 import { renderRows } from './rows-view.js';
+import { FloatingToolbar } from './toolbar/floating-toolbar.js';
+import { InlineCodeShortcut } from './toolbar/inline-code-shortcut.js';
 import { RowWindow, DEFAULT_WINDOW_THRESHOLD } from './windowing/row-window.js';
 import { scrollContainerTo, containerTop } from './windowing/scroll-container.js';
 import './editor.css';
@@ -110,6 +112,7 @@ export class BlockEditor extends SignalWatcher(LitElement) {
   readonly #rows = new RowWindow(this);
   readonly #find = new FindController(this);
   readonly #gutter = new BlockGutter(this);
+  readonly #toolbar = new FloatingToolbar(this);
   /** True while a snapshot is being restored: changes are applied without being recorded. */
   #restoring = false;
   /** The heights follow list order only while no structural change or outside list arrived. */
@@ -143,6 +146,7 @@ export class BlockEditor extends SignalWatcher(LitElement) {
     new EditorKeyListeners(this);
     new PointerSelection(this);
     new ClipboardController(this);
+    new InlineCodeShortcut(this);
     this.#rows.onViewportChange = () => this.#updateActiveHeading();
   }
 
@@ -173,7 +177,10 @@ export class BlockEditor extends SignalWatcher(LitElement) {
   set readonly(value: boolean) {
     const old = Signal.subtle.untrack(() => this.#readOnly.get());
     this.#readOnly.set(value);
-    if (value) this.hideSlashMenu();
+    if (value) {
+      this.hideSlashMenu();
+      this.#toolbar.hide();
+    }
     if (value !== old) this.requestUpdate();
   }
 
@@ -521,7 +528,8 @@ export class BlockEditor extends SignalWatcher(LitElement) {
 
   readonly #onSelectionChange = (): void => {
     this.#crossBlockSelection = detectCrossBlockSelection(this);
-    if (this.readonly) return;
+    // The formatting toolbar's pickers and link field hold the selection they act on.
+    if (this.readonly || this.#toolbar.holdsSelection) return;
     const record = readSelectionRecord(this);
     if (sameSelectionRecord(record, this.#lastSelection)) return;
     this.#lastSelection = record;
@@ -539,6 +547,11 @@ export class BlockEditor extends SignalWatcher(LitElement) {
     const blockId = rowOf(this, event.target as Node)?.dataset['blockId'];
     if (blockId !== undefined && blockId !== this.#activeBlockId.get()) this.#activeBlockId.set(blockId);
   };
+
+  /** Ctrl+Space: the formatting toolbar at the caret; true when it could be shown. */
+  openFormattingToolbar(): boolean {
+    return this.#toolbar.show(true);
+  }
 
   readonly #onClick = (event: MouseEvent): void => {
     followInPageLink(this, event, this.readonly, (blockId) => this.scrollToBlock(blockId));
@@ -594,7 +607,7 @@ export class BlockEditor extends SignalWatcher(LitElement) {
       <div class="tm-block-editor" role="document">
         ${blocks.length === 0 ? this.#renderEmptyState(readOnly) : this.#renderRows(blocks)} ${this.#gutter.render()}
       </div>
-      ${this.#renderSlashMenu()} ${this.#find.render()}
+      ${this.#renderSlashMenu()} ${this.#find.render()} ${this.#toolbar.render()}
     `;
   }
 

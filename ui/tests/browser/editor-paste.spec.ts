@@ -88,7 +88,7 @@ test.describe('paste', () => {
     ]);
     await putOnClipboard(page, { plain: 'X' });
     await page.evaluate(() => {
-      const [first, second] = Array.from(document.querySelectorAll('[data-area="content"]'));
+      const [first, second] = Array.from(document.querySelectorAll<HTMLElement>('[data-area="content"]'));
       first!.focus();
       getSelection()!.setBaseAndExtent(first!.firstChild!, 2, second!.firstChild!, 2);
     });

@@ -12,6 +12,7 @@ import { displayedHeadingLevel, type Block, type BlockMeta } from '../model/inde
 import * as ops from './block-operations.js';
 import { BLOCK_PLUGINS, MERGEABLE, pluginsByType, type BlockPlugin } from './block-plugins.js';
 import { ClipboardController } from './clipboard/clipboard-controller.js';
+import { BlockDrag } from './drag/block-drag.js';
 import { editableAreas, rowFor, rowOf } from './dom/rows.js';
 import {
   applySelectionRecord,
@@ -44,7 +45,7 @@ import { renderRows } from './rows-view.js';
 import { FloatingToolbar } from './toolbar/floating-toolbar.js';
 import { InlineCodeShortcut } from './toolbar/inline-code-shortcut.js';
 import { RowWindow, DEFAULT_WINDOW_THRESHOLD } from './windowing/row-window.js';
-import { scrollContainerTo, containerTop } from './windowing/scroll-container.js';
+import { scrollContainerTo, containerTop, type ScrollContainer } from './windowing/scroll-container.js';
 import './editor.css';
 
 /** One entry of the outline: a heading, its display level, its text and position. */
@@ -113,6 +114,7 @@ export class BlockEditor extends SignalWatcher(LitElement) {
   readonly #find = new FindController(this);
   readonly #gutter = new BlockGutter(this);
   readonly #toolbar = new FloatingToolbar(this);
+  readonly #drag = new BlockDrag(this);
   /** True while a snapshot is being restored: changes are applied without being recorded. */
   #restoring = false;
   /** The heights follow list order only while no structural change or outside list arrived. */
@@ -210,6 +212,24 @@ export class BlockEditor extends SignalWatcher(LitElement) {
   /** The selection across rows, while there is one. */
   get crossBlockSelection(): CrossBlockSelection | null {
     return this.#crossBlockSelection;
+  }
+
+  /** The element whose scrolling moves the rows. */
+  get scrollContainer(): ScrollContainer {
+    return this.#rows.container;
+  }
+
+  /** The gutter handle's drag: start, and end (dropped anywhere or cancelled). */
+  startBlockDrag(event: DragEvent, blockId: string): void {
+    this.#drag.start(event, blockId);
+  }
+
+  endBlockDrag(): void {
+    this.#drag.end();
+  }
+
+  get draggedBlockId(): string | null {
+    return this.#drag.draggedId;
   }
 
   /** Applies an edit made outside the block operations (a paste, a drop) as one structural change. */
@@ -622,6 +642,7 @@ export class BlockEditor extends SignalWatcher(LitElement) {
       totalHeight: this.#rows.totalHeight,
       windowTop: this.#rows.topOf(from),
       componentOf: (type) => this.#pluginByType.get(type)?.component,
+      rowClasses: (blockId) => this.#drag.rowClasses(blockId),
     });
   }
 

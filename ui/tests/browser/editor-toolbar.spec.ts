@@ -31,7 +31,7 @@ test.describe('floating formatting toolbar', () => {
       await openEditor(page, [{ id: 'p', type: 'paragraph', content: 'abcd' }]);
       await placeCaret(page, 'p', 1, 3);
       await button(page, label!).click();
-      await expect.poll(() => content(page), { message: label }).toBe(expected);
+      await expect.poll(() => content(page), { message: label! }).toBe(expected);
     }
   });
 

@@ -1,3 +1,4 @@
+import { readFileSync } from 'node:fs';
 import { expect, test } from '@playwright/test';
 import { clipboardFixture, grantClipboard, putOnClipboard } from './support/clipboard.js';
 import { area, caret, expectShape, openEditor, placeCaret, readBlocks, shape } from './support/editor-page.js';
@@ -97,6 +98,20 @@ test.describe('paste', () => {
     await expectShape(page, [['paragraph', 'alXta']]);
     await page.keyboard.press('Control+z');
     await expectShape(page, [['paragraph', 'alpha'], ['paragraph', 'beta']]);
+  });
+
+  test('a megabyte of Markdown splices in as one undo step', async ({ page }) => {
+    const unit = readFileSync(new URL('../../../core/tests/fixtures/every-block-type.md', import.meta.url), 'utf8');
+    const parts: string[] = [];
+    for (let size = 0; size < 1 << 20; size += unit.length + 1) parts.push(unit);
+    await openEditor(page, [{ id: 'p', type: 'paragraph', content: 'ab' }]);
+    await putOnClipboard(page, { plain: parts.join('\n') });
+    await placeCaret(page, 'p', 1);
+    await page.keyboard.press('Control+v');
+    await expect.poll(async () => (await readBlocks(page)).length, { timeout: 30_000 }).toBeGreaterThan(10_000);
+    await expect(page.locator('.tm-block-editor__window[role="feed"]')).toBeVisible();
+    await page.keyboard.press('Control+z');
+    await expectShape(page, [['paragraph', 'ab']]);
   });
 
   test('each real clipboard fixture pastes into the document as its blocks', async ({ page }) => {

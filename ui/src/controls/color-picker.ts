@@ -127,6 +127,10 @@ export class TmColorPicker extends PickerBase {
       }
       .custom tm-text-field {
         flex: 1;
+        min-width: 0;
+      }
+      .custom .system {
+        flex: none;
       }
       .trigger:has(.native:focus-visible) {
         outline: var(--tm-focus-ring-width) solid var(--tm-focus-ring-color);

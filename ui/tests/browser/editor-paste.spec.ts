@@ -100,6 +100,14 @@ test.describe('paste', () => {
     await expectShape(page, [['paragraph', 'alpha'], ['paragraph', 'beta']]);
   });
 
+  test('with no caret in the text (the empty document has the focus) the blocks go at the end', async ({ page }) => {
+    await openEditor(page, []);
+    await putOnClipboard(page, { plain: '## Part one\n\nbody' });
+    await page.locator('.tm-block-editor__empty').focus();
+    await page.keyboard.press('Control+v');
+    await expectShape(page, [['heading', 'Part one'], ['paragraph', 'body']]);
+  });
+
   test('a megabyte of Markdown splices in as one undo step', async ({ page }) => {
     const unit = readFileSync(new URL('../../../core/tests/fixtures/every-block-type.md', import.meta.url), 'utf8');
     const parts: string[] = [];

@@ -52,11 +52,11 @@ export class ClipboardController implements ReactiveController {
     document.removeEventListener('cut', this.#onCut);
   }
 
-  /** Pastes clipboard text as blocks at the current selection; false when nothing was pasted. */
-  pasteBlocks(text: ClipboardText): boolean {
+  /** Pastes clipboard text as blocks at the current selection (or at the end); false when nothing was pasted. */
+  pasteBlocks(text: ClipboardText, atEnd = false): boolean {
     const pasted = clipboardBlocks(text.plain, text.html);
     if (pasted.length === 0) return false;
-    const edit = this.#spliceAtSelection(pasted);
+    const edit = atEnd ? appendPaste(this.#host.blocks, pasted) : this.#spliceAtSelection(pasted);
     if (edit) this.#host.applyStructuralEdit(edit);
     return edit !== null;
   }
@@ -74,7 +74,7 @@ export class ClipboardController implements ReactiveController {
       if (plain !== '') document.execCommand('insertText', false, plain);
       return;
     }
-    this.pasteBlocks({ plain, html: event.clipboardData?.getData('text/html') ?? '' });
+    this.pasteBlocks({ plain, html: event.clipboardData?.getData('text/html') ?? '' }, route.kind === 'append');
   };
 
   #topLevelIndex(area: HTMLElement): number {

@@ -18,7 +18,12 @@ export const NATIVE_PASTE_SELECTOR =
 /** The area that shows a block's main content. */
 const _CONTENT_AREA = '[data-area="content"]';
 
-export type PasteRoute = { readonly kind: 'native' } | { readonly kind: 'plain' } | { readonly kind: 'blocks'; readonly area: HTMLElement };
+export type PasteRoute =
+  | { readonly kind: 'native' }
+  | { readonly kind: 'plain' }
+  | { readonly kind: 'blocks'; readonly area: HTMLElement }
+  /** No text caret anywhere (the empty document's box has the focus): the blocks go at the end. */
+  | { readonly kind: 'append' };
 
 /**
  * How a paste into `target` is handled. `isTopLevelArea` tells whether an
@@ -28,7 +33,7 @@ export function pasteRoute(target: Node, isTopLevelArea: (area: HTMLElement) => 
   const element = target instanceof Element ? target : target.parentElement;
   if (!element || element.closest(NATIVE_PASTE_SELECTOR)) return { kind: 'native' };
   const area = editableAreaOf(document.getSelection()?.anchorNode ?? null) ?? editableAreaOf(element);
-  if (!area) return { kind: 'native' };
+  if (!area) return element.closest('[contenteditable]') ? { kind: 'native' } : { kind: 'append' };
   if (area.getAttribute('contenteditable') === 'plaintext-only') return { kind: 'native' };
   if (area.matches(_CONTENT_AREA) && !area.closest('[data-paste="plain"]') && isTopLevelArea(area)) return { kind: 'blocks', area };
   return { kind: 'plain' };

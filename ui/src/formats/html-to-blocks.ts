@@ -47,16 +47,24 @@ function _block(type: string, content: string, meta?: Record<string, unknown>): 
   return meta ? { ...block, meta } : block;
 }
 
-function _isStructural(node: Node): node is Element {
-  if (node.nodeType !== Node.ELEMENT_NODE) return false;
-  const element = node as Element;
+function _isStructuralTag(element: Element): boolean {
   const tag = element.tagName;
-  if (_BLOCK_TAGS.has(tag) || tag === 'HR' || (tag === 'IMG' && element.hasAttribute('src'))) return true;
-  return element.querySelector(_STRUCTURAL) !== null;
+  return _BLOCK_TAGS.has(tag) || tag === 'HR' || (tag === 'IMG' && element.hasAttribute('src'));
 }
 
-function _hasStructuralChild(element: Element): boolean {
-  return Array.from(element.childNodes).some(_isStructural);
+/**
+ * The elements under `root` that hold a block element, an image or a rule
+ * somewhere inside them: found in one pass from each such element up to
+ * the root, so the walk stays linear however deep the markup nests.
+ */
+function _containersOfStructure(root: Element): ReadonlySet<Element> {
+  const containers = new Set<Element>();
+  for (const found of Array.from(root.querySelectorAll(_STRUCTURAL))) {
+    for (let parent = found.parentElement; parent && parent !== root && !containers.has(parent); parent = parent.parentElement) {
+      containers.add(parent);
+    }
+  }
+  return containers;
 }
 
 /** Whether inline markup shows nothing (white space, no-break spaces included, and nothing else). */
@@ -66,10 +74,18 @@ function _isBlank(html: string, holder: HTMLTemplateElement): boolean {
   return (content.textContent ?? '').trim() === '' && content.querySelector('[data-mention-id]') === null;
 }
 
-function _innerHtml(nodes: readonly Node[], owner: Document): string {
-  const holder = owner.createElement('div');
-  for (const node of nodes) holder.append(node.cloneNode(true));
-  return holder.innerHTML;
+function _escapeText(text: string): string {
+  return text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/\u00a0/g, '&nbsp;');
+}
+
+/** The markup of a run of nodes: elements as they are, text escaped, comments left out. */
+function _innerHtml(nodes: readonly Node[]): string {
+  let html = '';
+  for (const node of nodes) {
+    if (node.nodeType === Node.ELEMENT_NODE) html += (node as Element).outerHTML;
+    else if (node.nodeType === Node.TEXT_NODE) html += _escapeText((node as Text).data);
+  }
+  return html;
 }
 
 /**
@@ -81,7 +97,7 @@ function _flattenedInline(element: Element, skip: (child: Node) => boolean): str
   const lines: string[] = [];
   let run: Node[] = [];
   const flush = (): void => {
-    if (run.length > 0) lines.push(sanitizeBlockHtml(_innerHtml(run, element.ownerDocument)).trim());
+    if (run.length > 0) lines.push(sanitizeBlockHtml(_innerHtml(run)).trim());
     run = [];
   };
   for (const child of Array.from(element.childNodes)) {
@@ -107,9 +123,20 @@ function _preText(pre: Element): string {
 class BlockCollector {
   readonly blocks: Block[] = [];
   readonly #holder: HTMLTemplateElement;
+  readonly #containers: ReadonlySet<Element>;
 
-  constructor(owner: Document) {
-    this.#holder = owner.createElement('template');
+  constructor(body: HTMLElement) {
+    this.#holder = body.ownerDocument.createElement('template');
+    this.#containers = _containersOfStructure(body);
+  }
+
+  /** Whether a node starts blocks of its own: a block element, an image, a rule, or an element holding one. */
+  #isStructural(node: Node): node is Element {
+    return node.nodeType === Node.ELEMENT_NODE && (_isStructuralTag(node as Element) || this.#containers.has(node as Element));
+  }
+
+  #hasStructuralChild(element: Element): boolean {
+    return Array.from(element.childNodes).some((child) => this.#isStructural(child));
   }
 
   /** A paragraph (or the container's type) from inline markup, unless it shows nothing. */
@@ -123,11 +150,11 @@ class BlockCollector {
   children(parent: Element, walk: Walk): void {
     let run: Node[] = [];
     const flush = (): void => {
-      if (run.length > 0) this.addParagraph(_innerHtml(run, parent.ownerDocument), walk);
+      if (run.length > 0) this.addParagraph(_innerHtml(run), walk);
       run = [];
     };
     for (const child of Array.from(parent.childNodes)) {
-      if (_isStructural(child) || (walk.listKind !== null && _isListChild(child))) {
+      if (this.#isStructural(child) || (walk.listKind !== null && _isListChild(child))) {
         flush();
         this.element(child as Element, walk);
       } else if (walk.listKind === null) {
@@ -144,7 +171,7 @@ class BlockCollector {
     if (level) {
       this.#inline(element, 'heading', { level: Number(level) });
     } else if (tag === 'BLOCKQUOTE') {
-      if (_hasStructuralChild(element)) this.children(element, { ...walk, containerType: 'quote' });
+      if (this.#hasStructuralChild(element)) this.children(element, { ...walk, containerType: 'quote' });
       else this.#inline(element, 'quote');
     } else if (tag === 'PRE') {
       this.blocks.push(_block('code', _preText(element)));
@@ -163,9 +190,9 @@ class BlockCollector {
     } else if (tag === 'P' || tag === 'DIV') {
       const word = wordListItem(element);
       if (word) this.#wordItem(word, walk);
-      else if (_hasStructuralChild(element)) this.children(element, { ...walk, listKind: null });
+      else if (this.#hasStructuralChild(element)) this.children(element, { ...walk, listKind: null });
       else this.addParagraph(element.innerHTML, walk);
-    } else if (_hasStructuralChild(element)) {
+    } else if (this.#hasStructuralChild(element)) {
       this.children(element, { ...walk, listKind: null });
     }
   }
@@ -215,7 +242,7 @@ export function htmlToBlocks(html: string): Block[] {
   const body = doc.body;
   if (!body) return [];
   normaliseStyledInline(body);
-  const collector = new BlockCollector(doc);
+  const collector = new BlockCollector(body);
   collector.children(body, _TOP);
   return collector.blocks;
 }

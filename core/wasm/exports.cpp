@@ -17,6 +17,7 @@
 #include "vellit/json_text.hpp"
 #include "vellit/markdown.hpp"
 #include "vellit/mermaid.hpp"
+#include "vellit/result.hpp"
 
 #define VELLIT_EXPORT(name) extern "C" __attribute__((export_name(#name)))
 
@@ -36,9 +37,9 @@ char* result(std::string_view text) {
 // A render result as one text tagged by its first byte: "s" and the SVG markup, or "e"
 // and the error message. (Markup of a few kilobytes would cost more to escape as JSON than
 // to render.) ui/src/engine/render-result.ts reads it.
-char* taggedResult(bool ok, std::string_view svg, std::string_view error) {
-  std::string tagged(ok ? "s" : "e");
-  tagged += ok ? svg : error;
+char* taggedResult(const vellit::Result<std::string>& rendered) {
+  std::string tagged(rendered.ok() ? "s" : "e");
+  tagged += rendered.ok() ? rendered.value : rendered.error;
   return result(tagged);
 }
 
@@ -63,7 +64,7 @@ VELLIT_EXPORT(vellit_new_document) char* vellit_new_document() {
 // The render result of a formula, tagged as taggedResult says.
 VELLIT_EXPORT(vellit_render_equation) char* vellit_render_equation(const char* tex, std::uint32_t size) {
   const vellit::EquationResult rendered = vellit::renderEquation(argument(tex, size));
-  return taggedResult(rendered.ok(), rendered.svg, rendered.error);
+  return taggedResult(rendered);
 }
 
 VELLIT_EXPORT(vellit_highlight_code)
@@ -149,5 +150,5 @@ char* vellit_render_mermaid(const char* source, std::uint32_t sourceSize, const 
   vellit::MermaidOptions options;
   options.edgeStyle = vellit::edgeStyleNamed(argument(edgeStyle, styleSize));
   const vellit::RenderResult rendered = vellit::renderMermaid(argument(source, sourceSize), options);
-  return taggedResult(rendered.ok(), rendered.svg, rendered.error);
+  return taggedResult(rendered);
 }

@@ -5,6 +5,13 @@
 
 namespace vellit::mermaid {
 
+namespace {
+
+// Stands for the characters XML does not allow in a document.
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+
+}  // namespace
+
 double roundCoord(double v) { return std::floor(v * 100 + 0.5) / 100; }
 
 std::size_t formatCoordInto(char* text, double v) {
@@ -51,22 +58,25 @@ double wholeSize(double v) {
 }
 
 void appendEscaped(std::string& out, std::string_view text) {
-  // Runs without a character to escape are copied whole.
-  std::size_t run = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    std::string_view entity;
-    switch (text[i]) {
-      case '&': entity = "&amp;"; break;
-      case '<': entity = "&lt;"; break;
-      case '>': entity = "&gt;"; break;
-      case '"': entity = "&quot;"; break;
-      default: continue;
+    const char c = text[i];
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      case '\t': case '\n': case '\r': out += c; break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20) {
+          out += kReplacement;
+        } else if (text.substr(i, 3) == "\xEF\xBF\xBE" || text.substr(i, 3) == "\xEF\xBF\xBF") {
+          out += kReplacement;  // U+FFFE or U+FFFF
+          i += 2;
+        } else {
+          out += c;
+        }
     }
-    out.append(text.data() + run, i - run);
-    out.append(entity);
-    run = i + 1;
   }
-  out.append(text.data() + run, text.size() - run);
 }
 
 std::string escapeXml(std::string_view text) {

@@ -14,34 +14,34 @@ constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 
 double roundCoord(double v) { return std::floor(v * 100 + 0.5) / 100; }
 
-std::size_t formatCoordInto(char* text, double v) {
+void appendCoord(std::string& out, double v) {
   const double cents = std::floor(v * 100 + 0.5);
   // Zero of either sign prints as "0"; values no layout produces print as "0", not "nan".
   if (cents == 0 || !std::isfinite(cents)) {
-    text[0] = '0';
-    return 1;
+    out += '0';
+    return;
   }
-  if (!(std::abs(cents) < 1e15))
-    return static_cast<std::size_t>(std::to_chars(text, text + kMaxCoordLength, cents / 100, std::chars_format::fixed).ptr - text);
-  // cents / 100 is the double nearest to that two-decimal number, and at this magnitude no
-  // shorter decimal reads back as the same double: the decimal itself is the shortest form.
-  auto whole = static_cast<long long>(std::abs(cents));
-  const int fraction = static_cast<int>(whole % 100);
-  whole /= 100;
-  char* p = text;
-  if (cents < 0) *p++ = '-';
-  p = std::to_chars(p, text + kMaxCoordLength, whole).ptr;
-  if (fraction != 0) {
-    *p++ = '.';
-    *p++ = static_cast<char>('0' + fraction / 10);
-    if (fraction % 10 != 0) *p++ = static_cast<char>('0' + fraction % 10);
+  if (std::abs(cents) < 1e15) {
+    // cents / 100 is the double nearest to that two-decimal number, and at this magnitude
+    // no shorter decimal reads back as the same double: the decimal itself is the
+    // shortest form.
+    auto whole = static_cast<long long>(std::abs(cents));
+    const int fraction = static_cast<int>(whole % 100);
+    whole /= 100;
+    if (cents < 0) out += '-';
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, whole).ptr;
+    out.append(digits, end);
+    if (fraction != 0) {
+      out += '.';
+      out += static_cast<char>('0' + fraction / 10);
+      if (fraction % 10 != 0) out += static_cast<char>('0' + fraction % 10);
+    }
+    return;
   }
-  return static_cast<std::size_t>(p - text);
-}
-
-void appendCoord(std::string& out, double v) {
-  char text[400];  // the longest fixed form of a finite double fits comfortably
-  out.append(text, formatCoordInto(text, v));
+  char buffer[400];  // the longest fixed form of a finite double fits comfortably
+  const auto written = std::to_chars(buffer, buffer + sizeof buffer, cents / 100, std::chars_format::fixed);
+  out.append(buffer, written.ptr);
 }
 
 std::string formatCoord(double v) {

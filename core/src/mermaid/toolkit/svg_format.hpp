@@ -1,7 +1,6 @@
 // Numbers and text as every diagram and the equation write them into SVG.
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -15,11 +14,6 @@ double roundCoord(double v);
 // Examples: 72.5 → "72.5", 49.0 → "49", 1/3 → "0.33", −0.004 → "0", −3.25 → "-3.25".
 std::string formatCoord(double v);
 void appendCoord(std::string& out, double v);
-
-// formatCoord written into `text`, which has room for kMaxCoordLength characters; returns
-// the length.
-inline constexpr std::size_t kMaxCoordLength = 400;
-std::size_t formatCoordInto(char* text, double v);
 
 // A size of a graph diagram's envelope: rounded half up to a whole number, at least 1.
 double wholeSize(double v);

@@ -10,6 +10,7 @@ const _COMPONENTS: Readonly<Record<string, string>> = {
   title: 'tm-block-title',
   paragraph: 'tm-block-paragraph',
   heading: 'tm-block-heading',
+  code: 'tm-block-code',
   quote: 'tm-block-quote',
   'bullet-list': 'tm-block-bullet-list',
   'numbered-list': 'tm-block-numbered-list',

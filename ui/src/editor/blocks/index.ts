@@ -1,4 +1,4 @@
-// The components of the text block types.
+// The components of the block types.
 
 import './title-block.js';
 import './paragraph-block.js';
@@ -10,3 +10,5 @@ import './todo-block.js';
 import './callout-block.js';
 import './toggle-block.js';
 import './text-blocks.css';
+import './code-block.js';
+import './code-block.css';

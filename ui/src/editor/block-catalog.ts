@@ -11,6 +11,8 @@ const _COMPONENTS: Readonly<Record<string, string>> = {
   paragraph: 'tm-block-paragraph',
   heading: 'tm-block-heading',
   code: 'tm-block-code',
+  mermaid: 'tm-block-mermaid',
+  equation: 'tm-block-equation',
   quote: 'tm-block-quote',
   'bullet-list': 'tm-block-bullet-list',
   'numbered-list': 'tm-block-numbered-list',

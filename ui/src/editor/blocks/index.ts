@@ -12,3 +12,7 @@ import './toggle-block.js';
 import './text-blocks.css';
 import './code-block.js';
 import './code-block.css';
+import './mermaid/mermaid-block.js';
+import './equation-block.js';
+import './source-blocks.css';
+import './diagram-svg.css';

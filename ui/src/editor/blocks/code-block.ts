@@ -4,12 +4,13 @@
 // caret is put back at the same character offset.
 
 import { html, type PropertyValues, type TemplateResult } from 'lit';
-import { codeLanguages, highlightCode, resolveLanguage } from '../../engine/index.js';
+import { codeLanguages, highlightCode } from '../../engine/index.js';
 import '../../controls/select.js';
 import type { SelectOption, TmSelect } from '../../controls/select.js';
 import { carriedCaret } from '../area-sync.js';
 import type { CaretPosition } from '../editor-context.js';
 import { BlockElement } from './block-element.js';
+import { shownLanguage } from './code-language.js';
 import { insertAt, placeSourceCaret, sourceSelection, sourceText, writeSource } from './source/source-text.js';
 
 const _CODE = '.tm-block-code__code';
@@ -17,11 +18,6 @@ const _CODE = '.tm-block-code__code';
 /** The picker's options: the languages' labels, their ids as values. */
 function _languageOptions(): readonly SelectOption[] {
   return codeLanguages().map((language) => ({ value: language.id, label: language.label }));
-}
-
-/** The language a block's stored `lang` stands for ("plaintext" when it names none). */
-export function shownLanguage(lang: unknown): string {
-  return resolveLanguage(typeof lang === 'string' ? lang : '');
 }
 
 export class CodeBlock extends BlockElement {

@@ -57,9 +57,7 @@ export class EquationBlock extends SourceBlock {
             ${mode === 'preview' && 'svg' in result ? unsafeHTML(result.svg) : nothing}
           </div>
           ${error
-            ? html`<div class="tm-block-equation__error" role="status">
-                  <tm-icon name="alert-triangle" size="15"></tm-icon><span>Couldn't render equation: ${error}</span>
-                </div>
+            ? html`<div class="tm-block-equation__error" role="status"><tm-icon name="alert-triangle" size="15"></tm-icon><span>Couldn't render equation: ${error}</span></div>
                 <pre class="tm-block-equation__raw">${this._source}</pre>`
             : nothing}
         </div>

@@ -133,9 +133,7 @@ export class MermaidBlock extends SourceBlock {
         <div class="tm-block-mermaid__preview ${error ? 'tm-block-mermaid__preview--error' : ''}" ?hidden=${mode === 'edit'}>
           ${this.#viewport(drawing, false)}
           ${error
-            ? html`<div class="tm-block-mermaid__error" role="status">
-                  <tm-icon name="alert-triangle" size="15"></tm-icon><span>Couldn't render diagram: ${error}</span>
-                </div>
+            ? html`<div class="tm-block-mermaid__error" role="status"><tm-icon name="alert-triangle" size="15"></tm-icon><span>Couldn't render diagram: ${error}</span></div>
                 <pre class="tm-block-mermaid__raw">${this._source}</pre>`
             : nothing}
         </div>

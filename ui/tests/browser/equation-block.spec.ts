@@ -22,11 +22,12 @@ test.describe('equation block', () => {
     await page.evaluate(() => navigator.clipboard.writeText('\n+ a\n+ b'));
     await page.keyboard.press('Control+v');
     await expectShape(page, [['equation', 'E = mc^2\n+ a\n+ b']]);
-    await page.keyboard.type(' c');
-    await expectShape(page, [['equation', 'E = mc^2\n+ a\n+ b c']]);
     await page.keyboard.press('Control+z');
     await expectShape(page, [['equation', 'E = mc^2']]);
+    await expect(source(page, 'e')).toHaveText('E = mc^2');
     await page.keyboard.press('Control+Shift+z');
+    await expectShape(page, [['equation', 'E = mc^2\n+ a\n+ b']]);
+    await page.keyboard.type(' c');
     await expectShape(page, [['equation', 'E = mc^2\n+ a\n+ b c']]);
 
     await row(page, 'e').getByRole('tab', { name: 'Preview' }).click();

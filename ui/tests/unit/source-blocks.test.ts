@@ -2,6 +2,7 @@ import { afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
 import { shownLanguage } from '../../src/editor/blocks/code-language.js';
 import { clampZoom, hasEdgeStyleChoice, resolveEdgeStyle } from '../../src/editor/blocks/mermaid/diagram-rules.js';
 import { SourceHistory, SOURCE_HISTORY_GROUPING_MS, SOURCE_HISTORY_LIMIT } from '../../src/editor/blocks/source/source-history.js';
+import { markupLines } from '../../src/editor/blocks/source/source-lines.js';
 import { insertAt } from '../../src/editor/blocks/source/source-text.js';
 import { codeLanguages } from '../../src/engine/index.js';
 import { initEngineFromFile } from './support/engine-from-file.js';
@@ -129,5 +130,24 @@ describe('inserting into a source', () => {
     ['ab', { start: 9, end: 9 }, 'x', 'abx', 3],
   ])('%j at %j with %j gives %j, caret %d', (text, selection, insert, result, caret) => {
     expect(insertAt(text, selection, insert)).toEqual({ text: result, caret });
+  });
+});
+
+describe('a highlighted source, line by line', () => {
+  const line = (html: string): string => `<span class="tm-line">${html}</span>`;
+  const eol = '<span class="tm-eol"><br></span>';
+  const comment = (text: string): string => `<span class="tm-tok-comment">${text}</span>`;
+
+  it.each([
+    ['', []],
+    ['a', [line('a')]],
+    ['a\nb', [line('a\n'), line('b')]],
+    ['a\n\nb\n', [line('a\n'), line('\n'), line('b\n'), eol]],
+    // A token over several lines is closed at each line end and opened again.
+    [`x ${comment('/* a\n\nb */')} y`, [line(`x ${comment('/* a\n')}`), line(`${comment('\n')}`), line(`${comment('b */')} y`)]],
+    // A token that runs up to the final line feed.
+    [`${comment('"open\n')}`, [line(`${comment('"open\n')}`), eol]],
+  ])('%j', (markup, lines) => {
+    expect(markupLines(markup)).toEqual(lines);
   });
 });

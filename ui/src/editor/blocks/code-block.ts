@@ -11,7 +11,8 @@ import { carriedCaret } from '../area-sync.js';
 import type { CaretPosition } from '../editor-context.js';
 import { BlockElement } from './block-element.js';
 import { shownLanguage } from './code-language.js';
-import { insertAt, placeSourceCaret, sourceSelection, sourceText, writeSource } from './source/source-text.js';
+import { SourceLinesView } from './source/source-lines.js';
+import { editForInput, insertAt, placeSourceCaret, sourceSelection, sourceText } from './source/source-text.js';
 
 const _CODE = '.tm-block-code__code';
 
@@ -28,6 +29,7 @@ export class CodeBlock extends BlockElement {
   #resolvedFrom: unknown = Symbol('none');
   /** What the code element shows: its text and the language it is highlighted in. */
   #written: { text: string; language: string } | null = null;
+  readonly #view = new SourceLinesView();
 
   protected override willUpdate(changed: PropertyValues<this>): void {
     super.willUpdate(changed);
@@ -62,7 +64,7 @@ export class CodeBlock extends BlockElement {
   }
 
   #write(code: HTMLElement, text: string): void {
-    writeSource(code, highlightCode(text, this._language), text);
+    this.#view.write(code, highlightCode(text, this._language));
     this.#written = { text, language: this._language };
   }
 
@@ -70,7 +72,7 @@ export class CodeBlock extends BlockElement {
   #commit(code: HTMLElement, text: string, caret: number | null): void {
     this.context?.updateContent(this.block.id, text);
     this.#write(code, text);
-    if (caret !== null) placeSourceCaret(code, caret);
+    if (caret !== null) placeSourceCaret(code, caret, true);
   }
 
   #onInput = (event: Event): void => {
@@ -79,6 +81,20 @@ export class CodeBlock extends BlockElement {
     if (this.readOnly || (event as InputEvent).isComposing) return;
     const code = event.currentTarget as HTMLElement;
     this.#commit(code, sourceText(code), sourceSelection(code)?.end ?? null);
+  };
+
+  #onBeforeInput = (event: InputEvent): void => {
+    if (this.readOnly || event.isComposing) return;
+    // The browser's own undo would rewrite the element behind the document's history.
+    if (event.inputType.startsWith('history')) {
+      event.preventDefault();
+      return;
+    }
+    const code = event.currentTarget as HTMLElement;
+    const edit = editForInput(event, code, this.#written?.text);
+    if (!edit) return;
+    event.preventDefault();
+    this.#commit(code, edit.text, edit.caret);
   };
 
   #onKeyDown = (event: KeyboardEvent): void => {
@@ -122,6 +138,7 @@ export class CodeBlock extends BlockElement {
           spellcheck="false"
           placeholder="Write code…"
           aria-label="Code block"
+          @beforeinput=${this.#onBeforeInput}
           @input=${this.#onInput}
           @compositionend=${this.#onInput}
           @keydown=${this.#onKeyDown}

@@ -48,6 +48,7 @@ export class EquationBlock extends SourceBlock {
           spellcheck="false"
           aria-label="LaTeX equation syntax"
           placeholder="Write LaTeX equation… e.g. E = mc^2"
+          @beforeinput=${this.onSourceBeforeInput}
           @input=${this.onSourceInput}
           @compositionend=${this.onSourceInput}
           @keydown=${this.onSourceKeyDown}

@@ -127,3 +127,49 @@ export function percentile(values: readonly number[], fraction: number): number 
   const sorted = [...values].sort((a, b) => a - b);
   return sorted[Math.min(sorted.length - 1, Math.floor(fraction * sorted.length))] ?? Number.NaN;
 }
+
+/**
+ * Types `count` characters into the first element matching `selector`, the
+ * caret first put at character `offset` of its text (the end when beyond
+ * it), and returns, per keystroke, the milliseconds from the key event to
+ * the end of the next frame.
+ */
+export async function typingLatencies(page: Page, selector: string, offset: number, count: number): Promise<number[]> {
+  await page.evaluate(
+    async ({ selector, offset }) => {
+      const area = document.querySelector<HTMLElement>(selector)!;
+      area.scrollIntoView({ block: 'center' });
+      await new Promise((resolve) => setTimeout(resolve, 300));
+      area.focus();
+      const walker = document.createTreeWalker(area, NodeFilter.SHOW_TEXT);
+      let rest = offset;
+      let point: [Node, number] = [area, 0];
+      for (let node = walker.nextNode() as Text | null; node; node = walker.nextNode() as Text | null) {
+        point = [node, Math.min(rest, node.length)];
+        if (rest <= node.length) break;
+        rest -= node.length;
+      }
+      getSelection()!.collapse(point[0], point[1]);
+      const samples: number[] = [];
+      (window as unknown as { __latencies: number[] }).__latencies = samples;
+      document.addEventListener(
+        'keydown',
+        (event) => {
+          const start = event.timeStamp;
+          requestAnimationFrame(() => {
+            const channel = new MessageChannel();
+            channel.port1.onmessage = () => samples.push(performance.now() - start);
+            channel.port2.postMessage(0);
+          });
+        },
+        true,
+      );
+    },
+    { selector, offset },
+  );
+  for (let i = 0; i < count; i++) {
+    await page.keyboard.press(String.fromCharCode(97 + (i % 26)));
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0))));
+  }
+  return page.evaluate(() => (window as unknown as { __latencies: number[] }).__latencies.slice());
+}

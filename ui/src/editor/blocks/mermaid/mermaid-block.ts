@@ -126,6 +126,7 @@ export class MermaidBlock extends SourceBlock {
           spellcheck="false"
           aria-label="Mermaid diagram syntax"
           placeholder="Write Mermaid syntax… e.g. graph TD; A --> B"
+          @beforeinput=${this.onSourceBeforeInput}
           @input=${this.onSourceInput}
           @compositionend=${this.onSourceInput}
           @keydown=${this.onSourceKeyDown}

@@ -6,7 +6,8 @@ import type { PropertyValues } from 'lit';
 import type { CaretPosition } from '../../editor-context.js';
 import { BlockElement } from '../block-element.js';
 import { SourceHistory } from './source-history.js';
-import { insertAt, placeSourceCaret, sourceSelection, sourceText, writeSource } from './source-text.js';
+import { SourceLinesView } from './source-lines.js';
+import { editForInput, insertAt, placeSourceCaret, sourceSelection, sourceText } from './source-text.js';
 
 export type SourceMode = 'edit' | 'preview' | 'split';
 
@@ -35,6 +36,7 @@ export abstract class SourceBlock extends BlockElement {
   declare _copied: boolean;
 
   readonly #history = new SourceHistory();
+  readonly #view = new SourceLinesView();
   #started = false;
   /** The source the source view shows. */
   #written: string | null = null;
@@ -95,7 +97,7 @@ export abstract class SourceBlock extends BlockElement {
   }
 
   #writeView(area: HTMLElement): void {
-    writeSource(area, this.sourceMarkup(this._source), this._source);
+    this.#view.write(area, this.sourceMarkup(this._source));
     this.#written = this._source;
   }
 
@@ -104,7 +106,7 @@ export abstract class SourceBlock extends BlockElement {
     this._source = text;
     this.context?.updateContent(this.block.id, text);
     this.#writeView(area);
-    if (caret !== null) placeSourceCaret(area, caret === 'end' ? Number.MAX_SAFE_INTEGER : caret);
+    if (caret !== null) placeSourceCaret(area, caret === 'end' ? Number.MAX_SAFE_INTEGER : caret, true);
   }
 
   protected override takeFocus(_position: CaretPosition): void {
@@ -132,6 +134,20 @@ export abstract class SourceBlock extends BlockElement {
     const caret = sourceSelection(area)?.start ?? null;
     this.#history.record(this._source);
     this.#apply(area, sourceText(area), caret);
+  };
+
+  protected onSourceBeforeInput = (event: InputEvent): void => {
+    if (this.readOnly || event.isComposing) return;
+    if (event.inputType.startsWith('history')) {
+      event.preventDefault();
+      return;
+    }
+    const area = event.currentTarget as HTMLElement;
+    const edit = editForInput(event, area, this.#written ?? undefined);
+    if (!edit) return;
+    event.preventDefault();
+    this.#history.record(this._source);
+    this.#apply(area, edit.text, edit.caret);
   };
 
   protected onSourceKeyDown = (event: KeyboardEvent): void => {

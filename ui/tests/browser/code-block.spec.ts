@@ -76,4 +76,29 @@ test.describe('code block', () => {
     await expect(code(page, 'c')).toHaveAttribute('contenteditable', 'false');
     await expect(row(page, 'c').locator('.tm-block-code__lang')).toHaveAttribute('disabled', '');
   });
+
+  test('edits across lines: Backspace at a line start, Delete at a line end, typing over lines, a multi-line paste', async ({ page, context }) => {
+    await context.grantPermissions(['clipboard-read', 'clipboard-write']);
+    await openEditor(page, [{ id: 'c', type: 'code', content: 'one\n\ntwo\nthree', meta: { lang: 'js' } }]);
+    await code(page, 'c').click();
+    await page.keyboard.press('Control+Home');
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('Backspace');
+    await expectShape(page, [['code', 'one\ntwo\nthree']]);
+    expect(await caret(page)).toEqual({ blockId: 'c', offset: 4 });
+    await page.keyboard.press('End');
+    await page.keyboard.press('Delete');
+    await expectShape(page, [['code', 'one\ntwothree']]);
+    for (let i = 0; i < 4; i++) await page.keyboard.press('Shift+ArrowLeft');
+    await page.keyboard.type('X');
+    await expectShape(page, [['code', 'oneXthree']]);
+    await page.evaluate(() => navigator.clipboard.writeText('a\r\nb\n'));
+    await page.keyboard.press('Control+v');
+    await expectShape(page, [['code', 'oneXa\nb\nthree']]);
+    await expect(code(page, 'c').locator('.tm-line')).toHaveCount(3);
+    expect(await caret(page)).toEqual({ blockId: 'c', offset: 8 });
+    await page.keyboard.type('Y');
+    await expectShape(page, [['code', 'oneXa\nb\nYthree']]);
+  });
 });

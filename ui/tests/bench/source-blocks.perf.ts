@@ -45,12 +45,13 @@ function typeScriptLines(count: number): string {
   return lines.join('\n');
 }
 
+/** Shows the block under a title, as in a real document. */
 async function setBlocks(page: Page, blocks: BenchBlock[]): Promise<void> {
   await page.evaluate(async (list) => {
     const editor = document.querySelector('tm-block-editor')!;
     editor.blocks = list;
     await editor.updateComplete;
-  }, blocks);
+  }, [{ id: 'title', type: 'title', content: 'Benchmark' }, ...blocks]);
 }
 
 function report(name: string, samples: readonly number[]): void {
@@ -132,17 +133,21 @@ test.describe('diagram render time', () => {
         const source = generate(size);
         const inPage = await page.evaluate((text) => {
           const engine = (window as unknown as { VellitEngine: { renderMermaid(source: string): { svg?: string; error?: string } } }).VellitEngine;
-          for (let i = 0; i < 5; i++) engine.renderMermaid(text);
-          const times: number[] = [];
-          const until = performance.now() + 600;
-          while (performance.now() < until || times.length < 7) {
-            const start = performance.now();
+          // The page's clock is coarse (0.1 ms): runs are timed in batches of at least 20 ms.
+          const run = (): void => {
             const result = engine.renderMermaid(text);
-            times.push(performance.now() - start);
             if (result.error) throw new Error(result.error);
+          };
+          let batch = 1;
+          for (let start = performance.now(); performance.now() - start < 20; batch++) run();
+          const perRun: number[] = [];
+          for (let i = 0; i < 9; i++) {
+            const start = performance.now();
+            for (let j = 0; j < batch; j++) run();
+            perRun.push((performance.now() - start) / batch);
           }
-          times.sort((a, b) => a - b);
-          return times[Math.floor(times.length / 2)]!;
+          perRun.sort((a, b) => a - b);
+          return perRun[4]!;
         }, source);
         const nativeMs = native.get(`${NATIVE_NAMES[kind]}/${size}`);
         const ratio = nativeMs ? inPage / nativeMs : Number.NaN;

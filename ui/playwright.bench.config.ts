@@ -3,8 +3,7 @@ import { defineConfig } from '@playwright/test';
 
 const uiDir = fileURLToPath(new URL('.', import.meta.url));
 const repoDir = fileURLToPath(new URL('..', import.meta.url));
-// As in the test configuration, a free port may be passed so that several checkouts can measure at once.
-const PORT = Number(process.env['VELLIT_PREVIEW_PORT'] ?? 4175);
+const PORT = Number(process.env['VELLIT_BENCH_PORT'] ?? 4175);
 
 // Editor benchmarks in Debian's Chromium against the built page (ui/dist).
 // Figures are printed, never asserted. Frames are not held to the display's

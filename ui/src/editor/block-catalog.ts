@@ -16,6 +16,9 @@ const _COMPONENTS: Readonly<Record<string, string>> = {
   todo: 'tm-block-todo',
   callout: 'tm-block-callout',
   toggle: 'tm-block-toggle',
+  divider: 'tm-block-divider',
+  image: 'tm-block-image',
+  link: 'tm-block-link',
 };
 
 let _registered = false;

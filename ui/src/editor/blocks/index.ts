@@ -1,4 +1,4 @@
-// The components of the text block types.
+// The components of the block types.
 
 import './title-block.js';
 import './paragraph-block.js';
@@ -10,3 +10,7 @@ import './todo-block.js';
 import './callout-block.js';
 import './toggle-block.js';
 import './text-blocks.css';
+import './divider-block.js';
+import './link/link-block.js';
+import './image/image-block.js';
+import './media-blocks.css';

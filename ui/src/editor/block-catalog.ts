@@ -19,6 +19,7 @@ const _COMPONENTS: Readonly<Record<string, string>> = {
   divider: 'tm-block-divider',
   image: 'tm-block-image',
   link: 'tm-block-link',
+  table: 'tm-block-table',
 };
 
 let _registered = false;

@@ -14,3 +14,5 @@ import './divider-block.js';
 import './link/link-block.js';
 import './image/image-block.js';
 import './media-blocks.css';
+import './table/table-block.js';
+import './table/table-block.css';

@@ -20,6 +20,8 @@ const _COMPONENTS: Readonly<Record<string, string>> = {
   image: 'tm-block-image',
   link: 'tm-block-link',
   table: 'tm-block-table',
+  tags: 'tm-block-tags',
+  mention: 'tm-block-mention',
 };
 
 let _registered = false;

@@ -16,3 +16,7 @@ import './image/image-block.js';
 import './media-blocks.css';
 import './table/table-block.js';
 import './table/table-block.css';
+import './tags/tags-block.js';
+import './tags/tags-block.css';
+import './mention/mention-block.js';
+import './mention/mention.css';

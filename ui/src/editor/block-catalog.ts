@@ -22,6 +22,7 @@ const _COMPONENTS: Readonly<Record<string, string>> = {
   table: 'tm-block-table',
   tags: 'tm-block-tags',
   mention: 'tm-block-mention',
+  columns: 'tm-block-columns',
 };
 
 let _registered = false;

@@ -20,3 +20,5 @@ import './tags/tags-block.js';
 import './tags/tags-block.css';
 import './mention/mention-block.js';
 import './mention/mention.css';
+import './columns/columns-block.js';
+import './columns/columns-block.css';

@@ -114,6 +114,8 @@ export class BlockEditor extends SignalWatcher(LitElement) {
   /** The heights follow list order only while no structural change or outside list arrived. */
   #orderChanged = true;
   #lastSelection: SelectionRecord | null = null;
+  /** The last selection that lay in a block: a snapshot taken while a menu holds the focus uses it. */
+  #lastBlockSelection: SelectionRecord | null = null;
   /** The selection as it was before the input being handled, for the snapshot of a typing run. */
   #selectionBeforeInput: SavedSelection | null = null;
   #crossBlockSelection: CrossBlockSelection | null = null;
@@ -477,23 +479,33 @@ export class BlockEditor extends SignalWatcher(LitElement) {
     this.#afterRender(() => this.#applyPendingCaret());
   }
 
-  #applyPendingCaret(): void {
+  #applyPendingCaret(): boolean {
     const pending = this.#pendingCaret;
     this.#pendingCaret = null;
-    if (pending) applySelectionRecord(this, pending);
+    return pending !== null && applySelectionRecord(this, pending);
   }
 
   #snapshot(): Snapshot {
-    return { blocks: this.blocks, selection: readSelectionRecord(this, this.#selectionBeforeInput ?? saveSelection()) };
+    const selection = readSelectionRecord(this, this.#selectionBeforeInput ?? saveSelection());
+    return { blocks: this.blocks, selection: selection ?? this.#lastBlockSelection };
   }
 
+  /**
+   * Puts an old state back with the caret where it was; when that place no
+   * longer exists (its block was converted, or the focus was in a menu), at
+   * the end of the first block the step changed, so typing goes on there.
+   */
   #restore(snapshot: Snapshot): void {
+    const replaced = this.blocks;
     this.#restoring = true;
     this.#orderChanged = true;
     this.#emit(snapshot.blocks);
     this.#pendingCaret = snapshot.selection;
     this.#afterRender(() => {
-      this.#applyPendingCaret();
+      if (!this.#applyPendingCaret()) {
+        const changed = ops.firstChangedBlock(replaced, snapshot.blocks);
+        if (changed) applySelectionRecord(this, { blockId: changed.id, cell: null, anchor: Number.MAX_SAFE_INTEGER, focus: Number.MAX_SAFE_INTEGER });
+      }
       this.#restoring = false;
     });
   }
@@ -511,6 +523,7 @@ export class BlockEditor extends SignalWatcher(LitElement) {
     const record = readSelectionRecord(this);
     if (sameSelectionRecord(record, this.#lastSelection)) return;
     this.#lastSelection = record;
+    if (record) this.#lastBlockSelection = record;
     const blockId = record?.blockId ?? null;
     if (blockId !== this.#activeBlockId.get()) this.#activeBlockId.set(blockId);
   };

@@ -202,6 +202,7 @@ export class RowWindow implements ReactiveController {
       this.#keepBottom = false;
       this.scrollBy(scrollBottomGap(this.#container));
       this.measureViewport();
+      this.#host.requestUpdate();
     }
     const rows = new Set<Element>(this.#host.renderedRows());
     for (const row of this.#observed) if (!rows.has(row)) this.#resizeObserver.unobserve(row);
@@ -300,8 +301,12 @@ export class RowWindow implements ReactiveController {
   #measure(): void {
     if (this.#passes >= _MAX_MEASURE_PASSES) return;
     this.#passes++;
+    // The reader may have scrolled since the rows were drawn: anchor to where they are now.
+    this.measureViewport();
     const windowed = this.isWindowed(this.#host.blocks.length);
-    const atBottom = windowed && !this.#scrollTarget && isScrolledToBottom(this.#container, 5);
+    // Judged by the heights the rows were placed with: rows drawn taller than
+    // their estimates overflow the list and hide that the reader reached its end.
+    const atBottom = windowed && !this.#scrollTarget && this.#offset + this.#viewportHeight >= this.#tree.total - 5;
     const anchor = this.#tree.indexAt(this.#offset);
     let shiftAbove = 0;
     let changed = false;

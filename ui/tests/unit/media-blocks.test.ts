@@ -1,4 +1,5 @@
 import { describe, expect, it } from 'vitest';
+import { documentImageUrl } from '../../src/editor/blocks/image/document-folder.js';
 import { imageSource } from '../../src/editor/blocks/image/image-address.js';
 import { draggedWidth } from '../../src/editor/blocks/image/image-resize.js';
 import { linkHref } from '../../src/editor/blocks/link/link-address.js';
@@ -60,5 +61,16 @@ describe('dragging a resize handle', () => {
     [{ ...base, deltaX: 1, side: 'right', align: 'left', startWidth: 295 }, '37%'],
   ] as const)('%j gives %s', (drag, width) => {
     expect(draggedWidth(drag)).toBe(width);
+  });
+});
+
+describe('pictures beside the open file', () => {
+  it.each([
+    ['/home/a/notes.md', 'img/chart.png', '/document-image/img/chart.png?folder=%2Fhome%2Fa'],
+    ['/home/a/notes.md', 'img/my%20chart.png', '/document-image/img/my%20chart.png?folder=%2Fhome%2Fa'],
+    ['/home/a b/notes.md', 'img\\c#1.png', '/document-image/img/c%231.png?folder=%2Fhome%2Fa%20b'],
+    ['/notes.md', 'x.png', '/document-image/x.png?folder=%2F'],
+  ])('%s + %s', (file, relative, url) => {
+    expect(documentImageUrl(file, relative)).toBe(url);
   });
 });

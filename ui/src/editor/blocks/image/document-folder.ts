@@ -22,26 +22,33 @@ export function folderOf(path: string): string {
 }
 
 /**
- * The address at which the host serves `relativePath` from the open file's
- * folder; null in browser mode or while no file is open. Reactive: views
- * that call it follow the open file.
+ * The address at which the host serves `relativePath` from the folder of the
+ * file at `filePath`: each path step percent-encoded once (Markdown files
+ * often hold them encoded already), the folder as a query value.
  */
-export function documentImageAddress(relativePath: string): string | null {
-  const path = _openFilePath.get();
-  if (path === null || !isDesktop) return null;
+export function documentImageUrl(filePath: string, relativePath: string): string {
   const encoded = relativePath
     .replace(/\\/g, '/')
     .split('/')
-    .map((segment) => encodeURIComponent(_decoded(segment)))
+    .map((step) => encodeURIComponent(_decoded(step)))
     .join('/');
-  return `${DOCUMENT_IMAGE_PATH}${encoded}?folder=${encodeURIComponent(folderOf(path))}`;
+  return `${DOCUMENT_IMAGE_PATH}${encoded}?folder=${encodeURIComponent(folderOf(filePath))}`;
 }
 
-/** Markdown addresses are often percent-encoded ("my%20chart.png"); encode each segment once. */
-function _decoded(segment: string): string {
+/**
+ * Where the picture of a relative address beside the open file comes from;
+ * null in browser mode or while no file is open. Reactive: views that call
+ * it follow the open file.
+ */
+export function documentImageAddress(relativePath: string): string | null {
+  const path = _openFilePath.get();
+  return path === null || !isDesktop ? null : documentImageUrl(path, relativePath);
+}
+
+function _decoded(step: string): string {
   try {
-    return decodeURIComponent(segment);
+    return decodeURIComponent(step);
   } catch {
-    return segment;
+    return step;
   }
 }

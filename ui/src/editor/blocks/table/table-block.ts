@@ -5,6 +5,7 @@
 
 import { html, nothing, type PropertyValues, type TemplateResult } from 'lit';
 import { classMap } from 'lit/directives/class-map.js';
+import { guard } from 'lit/directives/guard.js';
 import { AreaSync, areaHtml } from '../../area-sync.js';
 import { placeCaretAt, selectionOffsets, areaText } from '../../dom/text-offsets.js';
 import type { CaretPosition } from '../../editor-context.js';
@@ -370,7 +371,13 @@ export class TableBlock extends BlockComponent {
             ${Array.from({ length: columns }, () => html`<col />`)}
           </colgroup>
           <tbody>
-            ${rows.map((row, r) => html`<tr>${row.map((_, c) => this.#renderCell(r, c, editable))}</tr>`)}
+            ${
+              // The cells' text is written by updated(), not by the template: typing
+              // redraws no cell, only a change of shape, range or mode does.
+              guard([rows.length, columns, this._range, editable], () =>
+                rows.map((row, r) => html`<tr>${row.map((_, c) => this.#renderCell(r, c, editable))}</tr>`),
+              )
+            }
           </tbody>
         </table>
       </div>

@@ -61,9 +61,9 @@ export class ColumnsBlock extends BlockComponent {
   #cancelFocus = (): void => {};
 
   readonly #host: ColumnsHost = {
-    parent: undefined,
-    blockId: '',
-    columns: [],
+    parent: () => this.context,
+    blockId: () => this.block.id,
+    columns: () => this._columns,
     focusRequest: this.#focusRequest,
     write: (columns, change) => this.#write(columns, change),
     requestFocus: (request) => this.#requestFocus(request),
@@ -75,13 +75,6 @@ export class ColumnsBlock extends BlockComponent {
   constructor() {
     super();
     this._menu = null;
-    const self = this;
-    // The context reads the view's live state through the host.
-    Object.defineProperties(this.#host, {
-      parent: { get: () => self.context },
-      blockId: { get: () => self.block.id },
-      columns: { get: () => self._columns },
-    });
     new ContextProvider(this, { context: BLOCK_EDITOR_CTX, initialValue: new ColumnsContext(this.#host) as BlockEditorContext });
   }
 

@@ -21,10 +21,11 @@ import { emptyParagraph, locateBlock, withColumn, type Columns } from './columns
 /** What the context needs of the columns view that owns it. */
 export interface ColumnsHost {
   /** The context outside the columns block. */
-  readonly parent: BlockEditorContext | undefined;
+  parent(): BlockEditorContext | undefined;
   /** The id of the columns block itself. */
-  readonly blockId: string;
-  readonly columns: Columns;
+  blockId(): string;
+  /** The columns as shown now. */
+  columns(): Columns;
   readonly focusRequest: ReadonlySignal<FocusRequest | null>;
   /** Shows new columns and writes them into the columns block. */
   write(columns: Columns, change: EditKind): void;
@@ -64,7 +65,7 @@ export class ColumnsContext implements BlockEditorContext {
   constructor(readonly host: ColumnsHost) {}
 
   get readOnly(): ReadonlySignal<boolean> {
-    return this.host.parent?.readOnly ?? { get: () => true };
+    return this.host.parent()?.readOnly ?? { get: () => true };
   }
 
   get focusRequest(): ReadonlySignal<FocusRequest | null> {
@@ -78,11 +79,11 @@ export class ColumnsContext implements BlockEditorContext {
   }
 
   updateContent(blockId: string, content: string): void {
-    this.#apply(_inColumn(this.host.columns, blockId, (column) => ops.updateContent(column, blockId, content)));
+    this.#apply(_inColumn(this.host.columns(), blockId, (column) => ops.updateContent(column, blockId, content)));
   }
 
   updateMeta(blockId: string, patch: BlockMeta, change?: EditKind): void {
-    const edit = _inColumn(this.host.columns, blockId, (column) => ops.updateMeta(column, blockId, patch));
+    const edit = _inColumn(this.host.columns(), blockId, (column) => ops.updateMeta(column, blockId, patch));
     const kind = change ?? (CHANGE_TYPE_KEY in patch ? 'structural' : 'typing');
     this.#apply(edit && { ...edit, change: kind });
   }
@@ -90,7 +91,7 @@ export class ColumnsContext implements BlockEditorContext {
   insertAfter(blockId: string, type = 'paragraph', content?: string): string {
     if (this.readOnly.get()) return '';
     const block = newNestedBlock(type, this.host.pluginFor(type), content);
-    const columns = this.host.columns;
+    const columns = this.host.columns();
     const edit =
       _inColumn(columns, blockId, (column) => ops.insertAfter(column, blockId, block)) ??
       ({ columns: withColumn(columns, 0, [...(columns[0] ?? []), block]), focus: { blockId: block.id, position: 'start' } } as const);
@@ -99,22 +100,22 @@ export class ColumnsContext implements BlockEditorContext {
   }
 
   deleteBlock(blockId: string): void {
-    const at = locateBlock(this.host.columns, blockId);
+    const at = locateBlock(this.host.columns(), blockId);
     if (!at) return;
-    const column = this.host.columns[at.column]!;
+    const column = this.host.columns()[at.column]!;
     const target = column[at.index - 1] ?? column[at.index + 1];
     const rest = column.filter((_, i) => i !== at.index);
     this.#apply({
       change: 'structural',
-      columns: withColumn(this.host.columns, at.column, rest.length > 0 ? renumbered(rest) : [emptyParagraph()]),
+      columns: withColumn(this.host.columns(), at.column, rest.length > 0 ? renumbered(rest) : [emptyParagraph()]),
       ...(target ? { focus: { blockId: target.id, position: 'end' } } : {}),
     });
   }
 
   mergeWithPrevious(blockId: string): void {
-    const at = locateBlock(this.host.columns, blockId);
+    const at = locateBlock(this.host.columns(), blockId);
     if (!at || at.index === 0) return;
-    const column = this.host.columns[at.column]!;
+    const column = this.host.columns()[at.column]!;
     const block = column[at.index]!;
     const previous = column[at.index - 1]!;
     if (!MERGEABLE.has(block.type)) return;
@@ -126,9 +127,9 @@ export class ColumnsContext implements BlockEditorContext {
   }
 
   mergeWithNext(blockId: string): void {
-    const at = locateBlock(this.host.columns, blockId);
+    const at = locateBlock(this.host.columns(), blockId);
     if (!at) return;
-    const column = this.host.columns[at.column]!;
+    const column = this.host.columns()[at.column]!;
     const next = column[at.index + 1];
     if (!next || !MERGEABLE.has(column[at.index]!.type) || !MERGEABLE.has(next.type)) return;
     this.#stitch(at.column, at.index);
@@ -136,24 +137,24 @@ export class ColumnsContext implements BlockEditorContext {
 
   /** Joins the block after `first` onto it; the focus goes to the joined block's end. */
   #stitch(columnIndex: number, first: number): void {
-    const column = this.host.columns[columnIndex]!;
+    const column = this.host.columns()[columnIndex]!;
     const head = column[first]!;
     const joined = { ...head, content: head.content + column[first + 1]!.content };
     const next = column.slice();
     next.splice(first, 2, joined);
     this.#apply({
       change: 'structural',
-      columns: withColumn(this.host.columns, columnIndex, renumbered(next)),
+      columns: withColumn(this.host.columns(), columnIndex, renumbered(next)),
       focus: { blockId: head.id, position: 'end' },
     });
   }
 
   focusAdjacentBlock(blockId: string, direction: 'up' | 'down'): void {
-    const at = locateBlock(this.host.columns, blockId);
+    const at = locateBlock(this.host.columns(), blockId);
     if (!at) return;
-    const target = this.host.columns[at.column]![direction === 'up' ? at.index - 1 : at.index + 1];
+    const target = this.host.columns()[at.column]![direction === 'up' ? at.index - 1 : at.index + 1];
     if (target) this.host.requestFocus({ blockId: target.id, position: direction === 'up' ? 'end' : 'start' });
-    else this.host.parent?.focusAdjacentBlock(this.host.blockId, direction);
+    else this.host.parent()?.focusAdjacentBlock(this.host.blockId(), direction);
   }
 
   showSlashMenu(blockId: string, anchor: AnchorRect): void {
@@ -166,7 +167,7 @@ export class ColumnsContext implements BlockEditorContext {
 
   splitBlock(blockId: string, head: string, type: string, content: string): void {
     const created = newNestedBlock(type, this.host.pluginFor(type), content);
-    const edit = _inColumn(this.host.columns, blockId, (column) => ops.splitBlock(column, blockId, head, created));
+    const edit = _inColumn(this.host.columns(), blockId, (column) => ops.splitBlock(column, blockId, head, created));
     this.#apply(edit && { ...edit, change: 'structural' });
   }
 }

@@ -302,7 +302,8 @@ export class TableBlock extends BlockComponent {
     const classes = classMap({
       'tm-block-table__cell': true,
       'tm-block-table__cell--header': r === 0,
-      'tm-block-table__cell--selected': inRange(this._range, { row: r, column: c }),
+      // A press on one cell starts a range; it shows once it spans more than that cell.
+      'tm-block-table__cell--selected': isMultiCell(this._range) && inRange(this._range, { row: r, column: c }),
     });
     if (r === 0) {
       return html`<th

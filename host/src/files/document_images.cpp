@@ -103,7 +103,7 @@ std::optional<DocumentImage> readDocumentImage(const std::string& folder, const 
   const auto mimeType = imageMimeType(*target);
   if (!mimeType) return std::nullopt;
 
-  UniqueFd fd(::open(target->c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+  files::UniqueFd fd(::open(target->c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
   struct stat info {};
   if (!fd.valid() || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kMaxImageBytes) return std::nullopt;
   auto bytes = readWhole(fd.get(), info.st_size);

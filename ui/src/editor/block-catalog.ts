@@ -19,6 +19,13 @@ const _COMPONENTS: Readonly<Record<string, string>> = {
   todo: 'tm-block-todo',
   callout: 'tm-block-callout',
   toggle: 'tm-block-toggle',
+  divider: 'tm-block-divider',
+  image: 'tm-block-image',
+  link: 'tm-block-link',
+  table: 'tm-block-table',
+  tags: 'tm-block-tags',
+  mention: 'tm-block-mention',
+  columns: 'tm-block-columns',
 };
 
 let _registered = false;

@@ -93,29 +93,40 @@ export async function heapMegabytes(page: Page): Promise<number> {
  * key event to the end of the next frame.
  */
 export async function keystrokeLatencies(page: Page, blockId: string, count: number): Promise<number[]> {
-  await page.evaluate(async (id) => {
-    const editor = document.querySelector('tm-block-editor')!;
-    editor.scrollToBlock(id);
-    await new Promise((resolve) => setTimeout(resolve, 300));
-    const area = document.querySelector<HTMLElement>(`.tm-block-editor__row[data-block-id="${id}"] [data-area="content"]`)!;
-    area.focus();
-    const text = area.firstChild!;
-    getSelection()!.collapse(text, Math.floor((text.textContent ?? '').length / 2));
-    const samples: number[] = [];
-    (window as unknown as { __latencies: number[] }).__latencies = samples;
-    document.addEventListener(
-      'keydown',
-      (event) => {
-        const start = event.timeStamp;
-        requestAnimationFrame(() => {
-          const channel = new MessageChannel();
-          channel.port1.onmessage = () => samples.push(performance.now() - start);
-          channel.port2.postMessage(0);
-        });
-      },
-      true,
-    );
-  }, blockId);
+  return keystrokeLatenciesIn(page, blockId, `.tm-block-editor__row[data-block-id="${blockId}"] [data-area="content"]`, count);
+}
+
+/**
+ * As keystrokeLatencies, typing into the editable area `areaSelector` finds
+ * inside the top-level block `blockId` (a table cell, a block in a column).
+ */
+export async function keystrokeLatenciesIn(page: Page, blockId: string, areaSelector: string, count: number): Promise<number[]> {
+  await page.evaluate(
+    async ({ id, selector }) => {
+      const editor = document.querySelector('tm-block-editor')!;
+      editor.scrollToBlock(id);
+      await new Promise((resolve) => setTimeout(resolve, 300));
+      const area = document.querySelector<HTMLElement>(selector)!;
+      area.focus();
+      const text = area.firstChild!;
+      getSelection()!.collapse(text, Math.floor((text.textContent ?? '').length / 2));
+      const samples: number[] = [];
+      (window as unknown as { __latencies: number[] }).__latencies = samples;
+      document.addEventListener(
+        'keydown',
+        (event) => {
+          const start = event.timeStamp;
+          requestAnimationFrame(() => {
+            const channel = new MessageChannel();
+            channel.port1.onmessage = () => samples.push(performance.now() - start);
+            channel.port2.postMessage(0);
+          });
+        },
+        true,
+      );
+    },
+    { id: blockId, selector: areaSelector },
+  );
   for (let i = 0; i < count; i++) {
     await page.keyboard.press(String.fromCharCode(97 + (i % 26)));
     await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0))));

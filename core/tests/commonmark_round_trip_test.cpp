@@ -100,8 +100,7 @@ const std::vector<KnownDifference>& knownDifferences() {
        "items hold several blocks, and the blank lines between items that made a list loose are not kept"},
       {{301, 302}, "a change of bullet character or of number delimiter starts a new list; the blocks of both "
                    "lists follow each other and are written as one"},
-      {{259, 292, 293}, "blocks nested under a list item inside a quote lose their nesting: a quote's blocks are "
-                        "folded into one HTML text that holds a list's items but not what is nested under them"},
+      {{292}, "a lazy line after a quote inside a list item inside a quote ends the inner quote"},
       {{5, 6, 7, 9}, "a tab in the indentation counts as four columns wherever it stands, not up to the next tab "
                      "stop, so lines that mix tabs and spaces can nest differently"},
       {{312}, "a list marker indented four columns or more past its list continues the previous item's text"},

@@ -124,7 +124,7 @@ TEST(MarkdownToBlocks, Paragraphs) {
       {"**bold** and *it*", {"paragraph|<b>bold</b> and <i>it</i>|"}},
       {"a < b", {"paragraph|a &lt; b|"}},
       {"p\n# h\np\n```\n", {"paragraph|p|", R"(heading|h|{"level":1})", "paragraph|p|", "code||"}},
-      {"p\n  # not interrupting\n:::columns", {"paragraph|p   # not interrupting :::columns|"}},
+      {"p\n  # not interrupting\n:::columns", {"paragraph|p # not interrupting :::columns|"}},  // a line's leading white space is not text
   });
 }
 

@@ -123,6 +123,8 @@ TEST(MarkdownRoundTrip, KeepsWhatReadersSee) {
       {"blocks inside a quote", "> # T\n>\n> one\n>\n> - a\n> - b\n>\n> ```js\n> x\n> ```\n>\n> > deeper\n",
        {"quote|<h1>T</h1><p>one</p><ul><li>a</li><li>b</li></ul><pre><code class=\"language-js\">x</code></pre><blockquote>deeper</blockquote>|"},
        nullptr},
+      {"blocks nested under list items inside a quote", "> - a\n>\n>   inner\n>\n>   1. deep\n> - b\n",
+       {"quote|<ul><li>a<p>inner</p><ol><li>deep</li></ol></li><li>b</li></ul>|"}, "> - a\n>\n>    inner\n>\n>    1. deep\n> - b\n"},
       {"blocks inside a callout", "> [!TIP] Hint\n> one\n>\n> 1. a\n> 2. b\n",
        {R"(callout|<p>one</p><ol><li>a</li><li>b</li></ol>|{"variant":"success","title":"Hint"})"}, nullptr},
   };

@@ -268,7 +268,8 @@ std::string paragraphHtml(std::span<const std::string_view> lines, InlineScratch
   std::size_t openCodeRun = 0;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::size_t lineStart = html.size();
-    std::string_view line = trimEnd(lines[i]);
+    // The white space around a line is not part of the paragraph's text.
+    std::string_view line = trimStart(trimEnd(lines[i]));
     openCodeRun = codeRunOpenAfter(line, openCodeRun);
     const bool last = i + 1 == lines.size();
     // Inside a code span a line ends in no break, whatever ends it.

@@ -55,7 +55,17 @@ std::string_view blockTagAt(std::string_view html, std::size_t pos) {
 
 Block block(std::string_view type, std::string content) { return Block{{}, std::string(type), std::move(content), std::nullopt}; }
 
-void addListItems(std::vector<Block>& blocks, std::string_view inner, bool ordered) {
+void unfoldInto(std::vector<Block>& blocks, std::string_view html, std::size_t indent);
+
+// The first block element at the top level of an item's HTML (where what is nested under
+// the item starts), or its end.
+std::size_t firstBlockElement(std::string_view html) {
+  for (std::size_t at = html.find('<'); at != npos; at = html.find('<', at + 1))
+    if (!blockTagAt(html, at).empty()) return at;
+  return html.size();
+}
+
+void addListItems(std::vector<Block>& blocks, std::string_view inner, bool ordered, std::size_t indent) {
   std::size_t number = 0;
   for (std::size_t at = inner.find('<'); at != npos; at = inner.find('<', at)) {
     if (!opensTag(inner, at, "li")) {
@@ -63,9 +73,12 @@ void addListItems(std::vector<Block>& blocks, std::string_view inner, bool order
       continue;
     }
     const Element item = elementAt(inner, at, "li");
-    Block entry = block(ordered ? "numbered-list" : "bullet-list", std::string(item.inner));
+    const std::size_t nested = firstBlockElement(item.inner);
+    Block entry = block(ordered ? "numbered-list" : "bullet-list", std::string(item.inner.substr(0, nested)));
     if (ordered) setMeta(entry, "index", ++number);
+    if (indent > 0) setMeta(entry, "indent", indent);
     blocks.push_back(std::move(entry));
+    unfoldInto(blocks, item.inner.substr(nested), indent + 1);
     at = item.end;
   }
 }
@@ -110,45 +123,57 @@ Block codeBlock(std::string_view inner) {
 
 }  // namespace
 
-std::vector<Block> unfoldHtmlToBlocks(std::string_view html) {
-  std::vector<Block> blocks;
-  if (blockTagAt(html, 0).empty()) return blocks;
+namespace {
+
+// The blocks of `html` (which starts with a block element), at `indent`.
+void unfoldInto(std::vector<Block>& blocks, std::string_view html, std::size_t indent) {
+  const auto add = [&](Block unfolded) {
+    if (indent > 0) setMeta(unfolded, "indent", indent);
+    blocks.push_back(std::move(unfolded));
+  };
   for (std::size_t pos = 0; pos < html.size();) {
     const std::string_view tag = blockTagAt(html, pos);
     if (tag.empty()) {  // text between block elements: a paragraph of its own
       std::size_t end = pos + 1;
       while ((end = html.find('<', end)) != npos && blockTagAt(html, end).empty()) ++end;
       if (end == npos) end = html.size();
-      if (!isBlank(html.substr(pos, end - pos))) blocks.push_back(block("paragraph", std::string(html.substr(pos, end - pos))));
+      if (!isBlank(html.substr(pos, end - pos))) add(block("paragraph", std::string(html.substr(pos, end - pos))));
       pos = end;
       continue;
     }
     if (tag == "hr") {
       const std::size_t end = html.find('>', pos);
-      blocks.push_back(block("divider", ""));
+      add(block("divider", ""));
       pos = end == npos ? html.size() : end + 1;
       continue;
     }
     const Element element = elementAt(html, pos, tag);
     pos = element.end;
     if (tag == "p") {
-      blocks.push_back(block("paragraph", std::string(element.inner)));
+      add(block("paragraph", std::string(element.inner)));
     } else if (tag == "ul" || tag == "ol") {
-      addListItems(blocks, element.inner, tag == "ol");
+      addListItems(blocks, element.inner, tag == "ol", indent);
     } else if (tag == "pre") {
-      blocks.push_back(codeBlock(element.inner));
+      add(codeBlock(element.inner));
     } else if (tag == "table") {
       Block table = block("table", "");
       setMeta(table, "rows", tableRows(element.inner));
-      blocks.push_back(std::move(table));
+      add(std::move(table));
     } else if (tag == "blockquote") {
-      blocks.push_back(block("quote", std::string(element.inner)));
+      add(block("quote", std::string(element.inner)));
     } else {
       Block heading = block("heading", std::string(element.inner));
       setMeta(heading, "level", tag[1] - '0');
-      blocks.push_back(std::move(heading));
+      add(std::move(heading));
     }
   }
+}
+
+}  // namespace
+
+std::vector<Block> unfoldHtmlToBlocks(std::string_view html) {
+  std::vector<Block> blocks;
+  if (!blockTagAt(html, 0).empty()) unfoldInto(blocks, html, 0);
   return blocks;
 }
 

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "diagram_kinds.hpp"
+#include "diagram_preamble.hpp"
 #include "diagram_source.hpp"
 #include "vellit/mermaid.hpp"
 #include "vellit/text.hpp"
@@ -14,11 +15,15 @@ RenderResult renderMermaid(std::string_view source, const MermaidOptions& option
     repaired = repairUtf8(source);
     source = repaired;
   }
-  const mermaid::DiagramSource prepared(source);
+  mermaid::DiagramPreamble preamble;
+  const mermaid::DiagramSource prepared(mermaid::readPreamble(source, preamble));
   if (prepared.statements().empty()) return RenderResult::failure(std::string(mermaid::kEmptyDiagramMessage));
   const std::string_view header = prepared.statements().front();
-  if (const auto* kind = mermaid::findDiagramKind(header)) return kind->render(prepared, options);
-  return RenderResult::failure(mermaid::unknownKindMessage(header));
+  const auto* kind = mermaid::findDiagramKind(header);
+  if (!kind) return RenderResult::failure(mermaid::unknownKindMessage(header));
+  RenderResult result = kind->render(prepared, options);
+  if (result.ok()) result.value = mermaid::decorateSvg(std::move(result.value), preamble);
+  return result;
 }
 
 std::optional<EdgeStyle> edgeStyleNamed(std::string_view name) {

@@ -8,6 +8,7 @@ import {
 } from '../../src/app/assistant/conversation-service.js';
 import { blocksToMarkdown, markdownToBlocks, newDocument } from '../../src/engine/index.js';
 import type { Block, Document } from '../../src/model/index.js';
+import { documentMarkdownForPrompt } from '../../src/app/assistant/prompt-document.js';
 import { initEngineFromFile } from './support/engine-from-file.js';
 
 beforeAll(initEngineFromFile);
@@ -67,7 +68,7 @@ function setup(ready = true) {
     isReady: () => ready,
     createTransport: () => transport,
     document: () => document,
-    exportMarkdown: blocksToMarkdown,
+    exportMarkdown: documentMarkdownForPrompt,
     importMarkdown: markdownToBlocks,
     nextFrame: (work) => frames.push(work),
   };

@@ -61,7 +61,7 @@ describe('readServerSentEvents', () => {
   });
 });
 
-function settingsFor(server: ModelServer, base: string): AiRequestSettings {
+function settingsFor(base: string): AiRequestSettings {
   return { apiKey: ' key-1 ', effectiveBaseUrl: base, effectiveModel: 'test-model', cliPath: '', cliArgList: [] };
 }
 
@@ -93,7 +93,7 @@ describe('HTTP transports against a local model server', () => {
 
   it('streams an OpenAI-compatible answer sent in tiny network chunks', async () => {
     server.reply({ kind: 'stream', chunks: inChunks(openAiStream(pieces), 7) });
-    const outcome = await collect(new OpenAiTransport(settingsFor(server, `  ${server.origin}/v1//  `)));
+    const outcome = await collect(new OpenAiTransport(settingsFor(`  ${server.origin}/v1//  `)));
     expect(outcome).toEqual({ text: answer });
     const request = server.requests.at(-1)!;
     expect(request.path).toBe('/v1/chat/completions');
@@ -110,7 +110,7 @@ describe('HTTP transports against a local model server', () => {
 
   it('streams an Anthropic answer and sends its headers', async () => {
     server.reply({ kind: 'stream', chunks: inChunks(anthropicStream(pieces), 5) });
-    const outcome = await collect(new AnthropicTransport(settingsFor(server, server.origin)));
+    const outcome = await collect(new AnthropicTransport(settingsFor(server.origin)));
     expect(outcome).toEqual({ text: answer });
     const request = server.requests.at(-1)!;
     expect(request.path).toBe('/v1/messages');
@@ -125,9 +125,9 @@ describe('HTTP transports against a local model server', () => {
   it('fails on an Anthropic error event, keeping what came before', async () => {
     const events = anthropicStream(['Half ']).split('event: content_block_stop')[0]!;
     server.reply({ kind: 'stream', chunks: [events, 'event: error\ndata: {"type":"error","error":{"type":"overloaded_error","message":"Overloaded"}}\n\n'] });
-    expect(await collect(new AnthropicTransport(settingsFor(server, server.origin)))).toEqual({ text: 'Half ', error: 'Overloaded' });
+    expect(await collect(new AnthropicTransport(settingsFor(server.origin)))).toEqual({ text: 'Half ', error: 'Overloaded' });
     server.reply({ kind: 'stream', chunks: ['data: {"type":"error","error":{}}\n\n'] });
-    expect((await collect(new AnthropicTransport(settingsFor(server, server.origin)))).error).toBe('The model returned a stream error.');
+    expect((await collect(new AnthropicTransport(settingsFor(server.origin)))).error).toBe('The model returned a stream error.');
   });
 
   it.each([
@@ -138,13 +138,13 @@ describe('HTTP transports against a local model server', () => {
     [500, 'x'.repeat(500), `Request failed (HTTP 500). ${'x'.repeat(200)}`],
   ])('turns status %i into the sentence for the user', async (status, body, message) => {
     server.reply({ kind: 'status', status, body });
-    expect(await collect(new OpenAiTransport(settingsFor(server, `${server.origin}/v1`)))).toEqual({ text: '', error: message });
+    expect(await collect(new OpenAiTransport(settingsFor(`${server.origin}/v1`)))).toEqual({ text: '', error: message });
   });
 
   it('fails with the connection text when the stream is dropped mid-answer', async () => {
     const stream = openAiStream(['one ', 'two ', 'three']);
     server.reply({ kind: 'stream', chunks: [stream.slice(0, stream.indexOf('two')), 'xx'], end: 'drop' });
-    const outcome = await collect(new OpenAiTransport(settingsFor(server, `${server.origin}/v1`)));
+    const outcome = await collect(new OpenAiTransport(settingsFor(`${server.origin}/v1`)));
     expect(outcome.text).toBe('one ');
     expect(outcome.error).toMatch(/^The connection to http:\/\/127\.0\.0\.1:\d+\/v1\/chat\/completions was lost: /);
   });
@@ -152,14 +152,14 @@ describe('HTTP transports against a local model server', () => {
   it('fails with the connection text when nothing listens', async () => {
     const closed = await startModelServer();
     await closed.close();
-    const outcome = await collect(new OpenAiTransport(settingsFor(closed, closed.origin)));
+    const outcome = await collect(new OpenAiTransport(settingsFor(closed.origin)));
     expect(outcome.error).toMatch(/^Could not reach http:\/\/127\.0\.0\.1:\d+\/chat\/completions: /);
   });
 
   it('ends a reply that never finishes as aborted when stopped, and lets go of the connection', async () => {
     server.reply({ kind: 'stream', chunks: ['data: {"choices":[{"delta":{"content":"partial"}}]}\n\n'], end: 'hang' });
     const abort = new AbortController();
-    const outcome = await collect(new OpenAiTransport(settingsFor(server, `${server.origin}/v1`)), abort.signal, () => abort.abort());
+    const outcome = await collect(new OpenAiTransport(settingsFor(`${server.origin}/v1`)), abort.signal, () => abort.abort());
     expect(outcome).toEqual({ text: 'partial', aborted: true });
     await expect.poll(() => server.openConnections()).toBe(0);
   });

@@ -4,10 +4,11 @@
 // message fails with a clear text.
 
 import { signal } from '@lit-labs/signals';
-import { blocksToMarkdown, markdownToBlocks } from '../../engine/index.js';
+import { markdownToBlocks } from '../../engine/index.js';
 import { nextFrame } from '../../editor/frame.js';
 import { getAiSettingsService } from './ai-settings-service.js';
 import { AiConversationService, type AssistantDocument } from './conversation-service.js';
+import { documentMarkdownForPrompt } from './prompt-document.js';
 import { createTransport } from './transport-factory.js';
 
 /** The panel's stored width, in pixels; the setter clamps to 280..640 and rounds. */
@@ -70,7 +71,7 @@ export function getAiConversationService(): AiConversationService {
     isReady: () => settings.ready,
     createTransport: () => createTransport(settings),
     document: _document,
-    exportMarkdown: blocksToMarkdown,
+    exportMarkdown: documentMarkdownForPrompt,
     importMarkdown: markdownToBlocks,
     nextFrame: (work) => void nextFrame(work),
   });

@@ -1,6 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { parseActionFences, stripActionFences } from '../../src/app/assistant/action-fences.js';
-import { renderChatBlock, renderChatMarkdown, splitChatBlocks } from '../../src/app/assistant/chat-markdown.js';
+import { AnswerPieces } from '../../src/app/assistant/answer-pieces.js';
+import { renderChatMarkdown } from '../../src/app/assistant/chat-markdown.js';
 
 const FENCE = '````';
 
@@ -62,11 +63,6 @@ describe('renderChatMarkdown', () => {
     expect(render(text)).toBe(expected);
   });
 
-  it('gives the same markup piece by piece as for the whole text', () => {
-    const text = '# H\n\n- a\n- b\n\n```\ncode\n\nstill code\n```\n\n| x |\n| --- |\n| 1 |\n\n\nend *it*';
-    expect(splitChatBlocks(text).map(renderChatBlock).join('')).toBe(renderChatMarkdown(text));
-  });
-
   it('shows images as a placeholder that loads nothing until clicked', () => {
     expect(render('![chart](https://example.org/c.png?q="x")')).toBe(
       '<p><button type="button" class="ai__image" data-src="https://example.org/c.png?q=&quot;x&quot;" title="Load image">chart — https://example.org/c.png?q=&quot;x&quot;</button></p>',
@@ -80,5 +76,59 @@ describe('renderChatMarkdown', () => {
       '<p><a href="https://h.example/*c*" target="_blank" rel="noopener noreferrer">a<em>b</em></a></p>',
     );
     expect(render('\u00000\u0000 **x**')).toBe('<p>0 <strong>x</strong></p>');
+  });
+});
+
+describe('AnswerPieces', () => {
+  const answers = [
+    [
+      '  Here is a draft:  ',
+      '',
+      '',
+      '',
+      `${FENCE}tamsel-doc`,
+      '# Plan',
+      '```',
+      FENCE,
+      '',
+      '## Notes *x*',
+      '- a',
+      '```py',
+      'x = 1',
+      '',
+      '',
+      'y = 2',
+      '```',
+      '| a | b |',
+      '|---|---|',
+      '| 1 | 2 |',
+      '',
+      `${FENCE}tamsel-append`,
+      'hidden',
+    ].join('\n'),
+    ['\n\n   - lead', '```', '  ', 'open code  ', '', '', ''].join('\n'),
+    ['a', '', `${FENCE}tamsel-doc`, '', FENCE, '', '', 'b', ' ', '  ', 'c  '].join('\n'),
+  ];
+
+  it('gives the markup of the whole display text at every point of a streamed answer', () => {
+    for (const answer of answers) {
+      const pieces = new AnswerPieces(renderChatMarkdown);
+      for (let length = 0; length <= answer.length; length++) {
+        const partial = answer.slice(0, length);
+        expect(pieces.update(partial).join(''), JSON.stringify(partial)).toBe(renderChatMarkdown(stripActionFences(partial)));
+      }
+    }
+  });
+
+  it('renders a piece once while the answer grows after it, and starts over for another text', () => {
+    const rendered: string[] = [];
+    const pieces = new AnswerPieces((piece) => (rendered.push(piece), renderChatMarkdown(piece)));
+    let text = '';
+    for (const line of ['one', '', 'two', '', 'three']) {
+      text += `${line}\n`;
+      pieces.update(text);
+    }
+    expect(rendered).toEqual(['one', 'two', 'three']);
+    expect(pieces.update('other').join('')).toBe('<p>other</p>');
   });
 });

@@ -19,6 +19,16 @@ const _KINDS: Readonly<Record<string, DocumentActionKind>> = {
   'tamsel-append': 'append',
 };
 
+/** Whether the line opens an action fence. */
+export function isActionFenceOpening(line: string): boolean {
+  return _OPENING.test(line);
+}
+
+/** Whether the line closes an action fence (when one is open). */
+export function isActionFenceClosing(line: string): boolean {
+  return _CLOSING.test(line);
+}
+
 function _openingKind(line: string): DocumentActionKind | null {
   const match = _OPENING.exec(line);
   return match ? (_KINDS[match[1]!] ?? null) : null;

@@ -148,13 +148,14 @@ export class AiPanel extends SignalWatcher(LitElement) {
     if (message.role === 'user') {
       return html`<div class="ai__msg ai__msg--user"><div class="ai__bubble ai__bubble--user">${message.text}</div></div>`;
     }
-    const display = this.conversation.displayText(message);
+    const prose = this.#proseFor(message.id);
+    const hasText = prose.update(message.text);
     return html`
       <div class="ai__msg ai__msg--assistant">
-        ${message.pending && display === ''
+        ${message.pending && !hasText
           ? html`<div class="ai__thinking"><tm-spinner size="sm" label=""></tm-spinner>Thinking…</div>`
-          : display !== ''
-            ? html`<div class="ai__bubble ai__bubble--assistant">${this.#proseFor(message.id).render(display)}</div>`
+          : hasText
+            ? html`<div class="ai__bubble ai__bubble--assistant">${prose.render()}</div>`
             : nothing}
         ${(message.actions ?? []).map((action) =>
           renderActionCard(action, streaming, () => void this.conversation.apply(message.id, action)),

@@ -149,34 +149,10 @@ function _renderLines(lines: readonly string[]): string {
 }
 
 /**
- * Splits display text where the renderer holds no state: at blank lines outside code
- * blocks (a blank line closes lists and ends tables). Rendering the pieces one by one
- * gives the same HTML as rendering the whole, so a growing answer only re-renders its
- * last piece.
+ * The HTML of an answer's display text (before sanitising). Blank lines outside code
+ * blocks leave no state behind (they close lists and end tables), so the text may also
+ * be rendered in pieces split there.
  */
-export function splitChatBlocks(text: string): string[] {
-  const pieces: string[] = [];
-  let current: string[] = [];
-  let inCode = false;
-  for (const line of text.split('\n')) {
-    if (line.trimStart().startsWith('```')) inCode = !inCode;
-    if (!inCode && line.trim() === '') {
-      if (current.length) pieces.push(current.join('\n'));
-      current = [];
-      continue;
-    }
-    current.push(line);
-  }
-  if (current.length) pieces.push(current.join('\n'));
-  return pieces;
-}
-
-/** The HTML of one piece of display text (before sanitising). */
-export function renderChatBlock(piece: string): string {
-  return _renderLines(piece.split('\n'));
-}
-
-/** The HTML of an answer's display text (before sanitising). */
 export function renderChatMarkdown(text: string): string {
   return _renderLines(text.split('\n'));
 }

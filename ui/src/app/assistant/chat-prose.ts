@@ -1,34 +1,43 @@
-// Turns an answer's display text into sanitised markup piece by piece. A streaming
-// answer only grows at its end, so the pieces before the last are the same strings as
-// at the previous frame: their markup is taken from the last render, and the page's
-// nodes for them stay as they are.
+// An assistant answer as sanitised markup, piece by piece: a streaming answer only grows
+// at its end, so only its last pieces are rendered again, and the page's nodes for the
+// others stay as they are.
 
 import { html, type TemplateResult } from 'lit';
+import { guard } from 'lit/directives/guard.js';
 import { repeat } from 'lit/directives/repeat.js';
 import { unsafeHTML } from 'lit/directives/unsafe-html.js';
-import { renderChatBlock, splitChatBlocks } from './chat-markdown.js';
+import { AnswerPieces } from './answer-pieces.js';
+import { renderChatMarkdown } from './chat-markdown.js';
 import { isAllowedChatAddress, sanitizeChatHtml } from './chat-sanitizer.js';
 
-interface _Piece {
-  readonly text: string;
-  readonly html: string;
-}
+const _GROUP_SIZE = 32;
 
 export class ChatProse {
-  #pieces: readonly _Piece[] = [];
+  readonly #pieces = new AnswerPieces((piece) => sanitizeChatHtml(renderChatMarkdown(piece)));
+  #markup: readonly string[] = [];
 
-  /** The sanitised markup of each piece of `text`, reusing the pieces that did not change. */
-  pieces(text: string): readonly string[] {
-    const previous = this.#pieces;
-    this.#pieces = splitChatBlocks(text).map((piece, index) => {
-      const old = previous[index];
-      return old && old.text === piece ? old : { text: piece, html: sanitizeChatHtml(renderChatBlock(piece)) };
-    });
-    return this.#pieces.map((piece) => piece.html);
+  /** Reads the answer's raw text (fences included); true when it has display text. */
+  update(answer: string): boolean {
+    this.#markup = this.#pieces.update(answer);
+    return this.#markup.length > 0;
   }
 
-  render(text: string): TemplateResult {
-    return html`<div class="ai__prose">${repeat(this.pieces(text), (_piece, index) => index, (markup) => unsafeHTML(markup))}</div>`;
+  /**
+   * The markup of the answer given to the last `update`, in groups of pieces: the page
+   * skips laying out and painting the groups scrolled out of view, and a group whose
+   * pieces did not change is not looked at again.
+   */
+  render(): TemplateResult {
+    const groups: string[][] = [];
+    for (let at = 0; at < this.#markup.length; at += _GROUP_SIZE) groups.push(this.#markup.slice(at, at + _GROUP_SIZE));
+    return html`<div class="ai__prose">
+      ${repeat(
+        groups,
+        (_group, index) => index,
+        (group) =>
+          html`<div class="ai__pieces">${guard(group, () => group.map((markup) => html`<div class="ai__piece">${unsafeHTML(markup)}</div>`))}</div>`,
+      )}
+    </div>`;
   }
 }
 

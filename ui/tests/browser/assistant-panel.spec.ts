@@ -268,6 +268,10 @@ test('the separator resizes the panel within its limits', async ({ page }) => {
   await expect.poll(width).toBe(280);
   await separator.dblclick();
   await expect.poll(width).toBe(360);
+  await page.keyboard.press('ArrowRight');
+  expect(await page.evaluate(() => localStorage.getItem('vellit-lite.ai-panel-width'))).toBe('376');
+  await page.reload();
+  await expect.poll(width).toBe(376);
 });
 
 test('the settings section edits and stores the assistant settings, the key only in memory', async ({ page }) => {

@@ -3,13 +3,14 @@
 // a drag also stops at half the window's width.
 
 import type { ReactiveController, ReactiveControllerHost } from 'lit';
-import { AI_PANEL_DEFAULT_WIDTH, AI_PANEL_MAX_WIDTH, type AiPanelWidthSetting } from './assistant-wiring.js';
+import { AI_PANEL_WIDTH_RANGE } from '../settings/reading-settings.js';
+import type { AiPanelWidthSetting } from './assistant-wiring.js';
 
 export const RESIZE_KEY_STEP = 16;
 
 /** The width a drag asks for: the start width plus the distance moved, capped at 640 and at half the window. */
 export function dragWidth(startWidth: number, movedX: number, windowWidth: number): number {
-  return Math.min(startWidth + movedX, Math.min(AI_PANEL_MAX_WIDTH, Math.round(windowWidth / 2)));
+  return Math.min(startWidth + movedX, Math.min(AI_PANEL_WIDTH_RANGE.max, Math.round(windowWidth / 2)));
 }
 
 export class PanelResizer implements ReactiveController {
@@ -46,7 +47,7 @@ export class PanelResizer implements ReactiveController {
   };
 
   readonly onDoubleClick = (): void => {
-    this.#setting().setAiPanelWidth(AI_PANEL_DEFAULT_WIDTH);
+    this.#setting().setAiPanelWidth(AI_PANEL_WIDTH_RANGE.fallback);
   };
 
   readonly #onPointerMove = (event: PointerEvent): void => {

@@ -6,6 +6,7 @@
 #include "../toolkit/indented_lines.hpp"
 #include "../toolkit/svg_builder.hpp"
 #include "../toolkit/text_measure.hpp"
+#include "treeview_model.hpp"
 
 namespace vellit::mermaid {
 
@@ -15,39 +16,13 @@ constexpr double kRowHeight = 26;
 constexpr double kIndentStep = 22;
 constexpr double kTextInset = 12;
 
-struct TreeItem {
-  std::string_view label;
-  std::size_t depth = 0;
-  long parent = -1;
-};
-
-std::vector<TreeItem> parse(const std::vector<IndentedLine>& lines) {
-  std::vector<TreeItem> items;
-  std::vector<std::size_t> indents;
-  std::vector<std::size_t> open;  // indices of the items that can still take children
-  for (const auto& line : lines) {
-    while (!indents.empty() && indents.back() >= line.indent) {
-      indents.pop_back();
-      open.pop_back();
-    }
-    TreeItem item;
-    item.label = bracketedLabel(line.text, /*dashInId=*/true).value_or(line.text);
-    item.depth = indents.size();
-    item.parent = open.empty() ? -1 : static_cast<long>(open.back());
-    indents.push_back(line.indent);
-    open.push_back(items.size());
-    items.push_back(item);
-  }
-  return items;
-}
-
 double rowCentre(std::size_t row) { return kMargin + static_cast<double>(row) * kRowHeight + kRowHeight / 2; }
 double textStart(std::size_t depth) { return kMargin + kTextInset + static_cast<double>(depth) * kIndentStep; }
 
 }  // namespace
 
 RenderResult renderTreeview(const DiagramSource& source, const MermaidOptions&) {
-  const std::vector<TreeItem> items = parse(contentLines(source.strippedText()));
+  const std::vector<TreeItem> items = parseTreeview(contentLines(source.strippedText()));
   if (items.empty()) return RenderResult::failure("No nodes found in treeview.");
   double width = 0;
   for (const auto& item : items)

@@ -1,11 +1,7 @@
-// State diagrams: states and transitions, laid out and drawn like a top-down flowchart.
 #include <optional>
 
-#include "../kind_renderers.hpp"
-#include "../layered/graph_writer.hpp"
-#include "../layered/layered_layout.hpp"
-#include "../layered/node_sizing.hpp"
 #include "../toolkit/source_text.hpp"
+#include "state_model.hpp"
 
 namespace vellit::mermaid {
 
@@ -140,16 +136,10 @@ class StateParser {
 
 }  // namespace
 
-RenderResult renderStateDiagram(const DiagramSource& source, const MermaidOptions& options) {
+StateGraph parseStateDiagram(const std::vector<std::string_view>& statements) {
   StateParser parser;
-  const auto& statements = source.statements();
   for (std::size_t i = 1; i < statements.size(); ++i) parser.statement(statements[i]);
-  auto& nodes = parser.nodes().nodes();
-  if (nodes.empty()) return RenderResult::failure("No states found in state diagram.");
-  for (auto& node : nodes) sizeNode(node);
-  const LayoutSize size = layoutGraph(nodes, parser.edges(), Direction::TB);
-  return RenderResult::success(
-      writeGraph(nodes, parser.edges(), size, true, {}, options.edgeStyle.value_or(EdgeStyle::Ortho)));
+  return {std::move(parser.nodes()), std::move(parser.edges())};
 }
 
 }  // namespace vellit::mermaid

@@ -8,12 +8,12 @@
 #include "../toolkit/source_text.hpp"
 #include "../toolkit/svg_builder.hpp"
 #include "../toolkit/text_measure.hpp"
+#include "timeline_model.hpp"
 
 namespace vellit::mermaid {
 
 namespace {
 
-constexpr std::size_t kEventWrap = 18;  // characters per event line
 constexpr double kMinColumnWidth = 130;
 constexpr double kColumnGap = 16;
 constexpr double kTitleBand = 30;
@@ -22,50 +22,6 @@ constexpr double kStripHeight = 22;
 constexpr double kPeriodHeight = 30;
 constexpr double kEventsOffset = 14;  // between a period's box and its first event
 constexpr double kEventGap = 8;
-
-struct TimelinePeriod {
-  std::string_view label;
-  std::vector<std::vector<std::string>> events;  // each event's wrapped lines
-  int section = -1;
-};
-
-struct TimelineModel {
-  std::string_view title;
-  std::vector<std::string_view> sections;
-  std::vector<TimelinePeriod> periods;
-};
-
-TimelineModel parse(const std::vector<std::string_view>& statements) {
-  TimelineModel model;
-  for (std::size_t i = 1; i < statements.size(); ++i) {
-    const std::string_view s = statements[i];
-    if (const auto title = afterKeywordAndSpace(s, "title")) {
-      model.title = *title;
-      continue;
-    }
-    if (const auto name = afterKeywordAndSpace(s, "section")) {
-      model.sections.push_back(*name);
-      continue;
-    }
-    // "<period> : <event> : <event> …"; a line that starts with ":" is a period of its own.
-    TimelinePeriod period;
-    bool first = true;
-    for (std::size_t start = 0; start <= s.size();) {
-      std::size_t colon = s.find(':', start);
-      if (colon == std::string_view::npos) colon = s.size();
-      const std::string_view part = trimSpace(s.substr(start, colon - start));
-      start = colon + 1;
-      if (part.empty()) continue;
-      if (first) period.label = part;
-      else period.events.push_back(wrapText(part, kEventWrap));
-      first = false;
-    }
-    if (first) continue;
-    period.section = static_cast<int>(model.sections.size()) - 1;
-    model.periods.push_back(std::move(period));
-  }
-  return model;
-}
 
 double eventHeight(const std::vector<std::string>& lines) { return static_cast<double>(lines.size()) * kLineHeight + 10; }
 
@@ -142,7 +98,7 @@ void writeColumn(std::string& out, const TimelinePeriod& period, double x, std::
 }  // namespace
 
 RenderResult renderTimeline(const DiagramSource& source, const MermaidOptions&) {
-  const TimelineModel model = parse(source.statements());
+  const TimelineModel model = parseTimeline(source.statements());
   if (model.periods.empty()) return RenderResult::failure("No time periods found in timeline.");
   const TimelineLayout layout = layOut(model);
   std::string out;

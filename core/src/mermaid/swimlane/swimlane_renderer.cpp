@@ -12,42 +12,16 @@
 #include "../toolkit/source_text.hpp"
 #include "../toolkit/svg_builder.hpp"
 #include "../toolkit/text_measure.hpp"
+#include "swimlane_model.hpp"
 
 namespace vellit::mermaid {
 
 namespace {
 
-constexpr std::size_t kStepWrap = 16;  // characters per step line
 constexpr double kLabelColumn = 116;
 constexpr double kStepPitch = 156;
 constexpr double kStepWidth = 124;
 constexpr double kTitleBand = 28;
-
-struct SwimlaneStep {
-  std::vector<std::string> lines;
-  std::size_t lane = 0;
-};
-
-struct SwimlaneModel {
-  std::string_view title;
-  std::vector<std::string_view> lanes;
-  std::vector<SwimlaneStep> steps;  // in order: a step's index is its column
-};
-
-SwimlaneModel parse(const std::vector<IndentedLine>& lines) {
-  SwimlaneModel model;
-  for (const auto& line : lines) {
-    if (const auto title = afterKeywordAndSpace(line.text, "title")) {
-      model.title = *title;
-    } else if (const auto lane = afterKeywordAndSpace(line.text, "lane")) {
-      model.lanes.push_back(*lane);
-    } else if (!model.lanes.empty()) {
-      const std::string_view label = bracketedLabel(line.text, /*dashInId=*/true).value_or(line.text);
-      model.steps.push_back({wrapText(label, kStepWrap), model.lanes.size() - 1});
-    }
-  }
-  return model;
-}
 
 struct StepBox {
   Point centre;
@@ -131,7 +105,7 @@ std::string draw(const SwimlaneModel& model) {
 }  // namespace
 
 RenderResult renderSwimlane(const DiagramSource& source, const MermaidOptions&) {
-  const SwimlaneModel model = parse(contentLines(source.strippedText()));
+  const SwimlaneModel model = parseSwimlane(contentLines(source.strippedText()));
   if (model.lanes.empty() || model.steps.empty()) return RenderResult::failure("No lanes or steps found in swimlane.");
   return RenderResult::success(draw(model));
 }

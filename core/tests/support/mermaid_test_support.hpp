@@ -16,13 +16,13 @@ namespace vellit::testing {
 inline std::string svgOf(std::string_view source, MermaidOptions options = {}) {
   const RenderResult result = renderMermaid(source, options);
   EXPECT_TRUE(result.ok()) << "render failed: " << result.error << "\nsource:\n" << source;
-  return result.svg;
+  return result.value;
 }
 
 inline std::string errorOf(std::string_view source) {
   const RenderResult result = renderMermaid(source);
   EXPECT_FALSE(result.ok()) << "rendered unexpectedly:\n" << source;
-  EXPECT_TRUE(result.svg.empty());
+  EXPECT_TRUE(result.value.empty());
   return result.error;
 }
 

@@ -11,6 +11,7 @@
 #include "../toolkit/svg_builder.hpp"
 #include "../toolkit/svg_format.hpp"
 #include "../toolkit/text_measure.hpp"
+#include "quadrant_model.hpp"
 
 namespace vellit::mermaid {
 
@@ -19,18 +20,6 @@ namespace {
 constexpr double kSide = 320;
 constexpr double kLeft = 96;
 constexpr double kTitleBand = 26;
-
-struct QuadrantPoint {
-  std::string_view name;
-  double x = 0, y = 0;
-};
-
-struct QuadrantModel {
-  std::string_view title;
-  std::string xAxis, yAxis;
-  std::array<std::string_view, 4> labels;  // quadrant-1 … quadrant-4
-  std::vector<QuadrantPoint> points;
-};
 
 // Each quadrant by its number: which half of the square it takes and its palette entry.
 struct QuadrantPlace {
@@ -44,56 +33,6 @@ constexpr QuadrantPlace kQuadrants[] = {
     {false, false, 3},  // 3: bottom left, red
     {true, false, 2},   // 4: bottom right, amber
 };
-
-// Axis texts write "-->" for an arrow between their two ends.
-std::string axisText(std::string_view text) {
-  std::string out;
-  for (std::size_t pos = 0; pos < text.size();) {
-    if (text.substr(pos, 3) == "-->") {
-      out += "\u2192";
-      pos += 3;
-    } else {
-      out += text[pos++];
-    }
-  }
-  return out;
-}
-
-// "<name> : [x, y]".
-std::optional<QuadrantPoint> point(std::string_view s) {
-  const std::size_t colon = s.find(':');
-  if (colon == std::string_view::npos) return std::nullopt;
-  const std::string_view value = trimSpace(s.substr(colon + 1));
-  if (!value.starts_with('[') || !value.ends_with(']')) return std::nullopt;
-  const std::string_view inner = value.substr(1, value.size() - 2);
-  const std::size_t comma = inner.find(',');
-  if (comma == std::string_view::npos) return std::nullopt;
-  const auto x = parseDecimal(trimSpace(inner.substr(0, comma)), /*allowMinus=*/true);
-  const auto y = parseDecimal(trimSpace(inner.substr(comma + 1)), /*allowMinus=*/true);
-  if (!x || !y) return std::nullopt;
-  return QuadrantPoint{trimSpace(s.substr(0, colon)), *x, *y};
-}
-
-QuadrantModel parse(const std::vector<std::string_view>& statements) {
-  static constexpr std::string_view kQuadrantKeywords[] = {"quadrant-1", "quadrant-2", "quadrant-3", "quadrant-4"};
-  QuadrantModel model;
-  for (std::size_t i = 1; i < statements.size(); ++i) {
-    const std::string_view s = statements[i];
-    if (const auto title = afterKeywordAndSpace(s, "title")) {
-      model.title = *title;
-    } else if (const auto x = afterKeywordAndSpace(s, "x-axis")) {
-      model.xAxis = axisText(*x);
-    } else if (const auto y = afterKeywordAndSpace(s, "y-axis")) {
-      model.yAxis = axisText(*y);
-    } else if (const auto p = point(s)) {
-      model.points.push_back(*p);
-    } else {
-      for (std::size_t q = 0; q < 4; ++q)
-        if (const auto label = afterKeywordAndSpace(s, kQuadrantKeywords[q])) model.labels[q] = *label;
-    }
-  }
-  return model;
-}
 
 bool isEmpty(const QuadrantModel& model) {
   return model.points.empty() && model.xAxis.empty() && model.yAxis.empty() &&
@@ -142,7 +81,7 @@ void draw(std::string& out, const QuadrantModel& model) {
 }  // namespace
 
 RenderResult renderQuadrantChart(const DiagramSource& source, const MermaidOptions&) {
-  const QuadrantModel model = parse(source.statements());
+  const QuadrantModel model = parseQuadrant(source.statements());
   if (isEmpty(model)) return RenderResult::failure("Empty quadrant chart.");
   std::string out;
   draw(out, model);

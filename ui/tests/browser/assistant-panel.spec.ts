@@ -83,6 +83,12 @@ test('streams an answer, stops a reply that never ends, and keeps the conversati
   await expect(bubbles(page)).toHaveText('Working on it');
   await page.getByRole('button', { name: 'Clear conversation' }).click();
   await expect(page.getByText('Ask the assistant', { exact: true })).toBeVisible();
+  await expect(page.getByRole('button', { name: 'Clear conversation' })).toBeDisabled();
+  const closed = page.evaluate(
+    () => new Promise<boolean>((resolve) => document.querySelector('app-ai-panel')!.addEventListener('closed', () => resolve(true), { once: true })),
+  );
+  await page.locator('app-ai-panel').getByRole('button', { name: 'Close' }).click();
+  expect(await closed).toBe(true);
   expect(errors).toEqual([]);
 });
 

@@ -103,7 +103,10 @@ async function* _streamHttp(
     if (signal.aborted) throw new StreamAborted();
     throw new Error(`Could not reach ${built.url}: ${_reason(error)}`);
   }
-  if (!response.ok) throw await httpErrorFor(response);
+  if (!response.ok) {
+    const error = await httpErrorFor(response);
+    throw signal.aborted ? new StreamAborted() : error;
+  }
   if (!response.body) return;
   const events = readServerSentEvents(response.body);
   try {

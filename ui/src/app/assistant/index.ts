@@ -14,4 +14,5 @@ registerSettingsSection({
 });
 
 export { connectAssistant, getAiConversationService } from './assistant-wiring.js';
+export { undoableDocument } from './undoable-document.js';
 export { getAiSettingsService } from './ai-settings-service.js';

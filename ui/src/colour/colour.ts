@@ -1,5 +1,6 @@
-// Colour arithmetic of the theme engine: reading "#rgb"/"#rrggbb" text,
-// scaling channels, and writing colours back as hex or rgba() text.
+// Colour arithmetic shared by the theme engine and the controls: reading
+// "#rgb"/"#rrggbb" text, scaling channels, and writing colours back as hex
+// or rgba() text. It depends on nothing else of the interface.
 //
 // Channels stay unrounded while colours are derived from one another; they
 // are rounded and clamped to 0..255 only when written out.

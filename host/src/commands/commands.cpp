@@ -29,13 +29,18 @@ void answerNull(const Reply& reply) { reply(CommandResult::success()); }
 
 // --- the document's files and state
 
-void readFile(CommandContext&, const Json& args, const Reply& reply) {
-  TextFileRead read = readTextFile(text(args, "path"));
+// Documents read or written are the user's: they join the desktop's recent files.
+void readFile(CommandContext& context, const Json& args, const Reply& reply) {
+  const std::string path = text(args, "path");
+  TextFileRead read = readTextFile(path);
+  if (read.ok) context.recent.add(path);
   reply(read.ok ? CommandResult::success(std::move(read.text)) : CommandResult::failure(std::move(read.error)));
 }
 
-void writeFile(CommandContext&, const Json& args, const Reply& reply) {
-  const auto failure = writeTextFile(text(args, "path"), args["contents"].get_ref<const std::string&>());
+void writeFile(CommandContext& context, const Json& args, const Reply& reply) {
+  const std::string path = text(args, "path");
+  const auto failure = writeTextFile(path, args["contents"].get_ref<const std::string&>());
+  if (!failure) context.recent.add(path);
   reply(failure ? CommandResult::failure(*failure) : CommandResult::success());
 }
 

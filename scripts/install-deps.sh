@@ -25,6 +25,9 @@ debian_packages=(
   xdotool x11-utils
   # make test-stress: the suites again while the processors are kept busy
   stress-ng
+  # the package test: validators of the desktop entry and metainfo, the desktop's file
+  # kinds and default handlers, gio open
+  desktop-file-utils appstream xdg-utils libglib2.0-bin
   # reference Markdown parser of the format benchmarks (linked into core_bench only)
   libcmark-dev
 )

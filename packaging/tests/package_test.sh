@@ -36,8 +36,11 @@ trap cleanup EXIT
 package() { (cd "$build" && cpack -G DEB >/dev/null) && ls "$build"/tamsel-vellit-lite_*_*.deb >/dev/null; }
 check "the package builds" package
 deb=$(ls -t "$build"/tamsel-vellit-lite_*_*.deb 2>/dev/null | head -n 1)
-check "apt installs it with its run-time libraries" \
+install_package() {
+  [ -n "$deb" ] || { echo "no package in $build"; return 1; }
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --reinstall "$deb"
+}
+check "apt installs it with its run-time libraries" install_package
 
 installed_files() {
   local missing=0

@@ -21,6 +21,19 @@ std::string validUtf8(std::string_view text) {
 
 double roundHalfUp(double v) { return std::floor(v + 0.5); }
 
+// "Unknown command: \foo", or "Unknown commands: \foo, \bar" (the first few), or empty.
+std::string unknownCommandsNote(const std::vector<std::string>& unknown) {
+  constexpr std::size_t kNamed = 5;
+  if (unknown.empty()) return {};
+  std::string note = unknown.size() == 1 ? "Unknown command: " : "Unknown commands: ";
+  for (std::size_t i = 0; i < std::min(unknown.size(), kNamed); ++i) {
+    if (i > 0) note += ", ";
+    note += unknown[i];
+  }
+  if (unknown.size() > kNamed) note += " and " + std::to_string(unknown.size() - kNamed) + " more";
+  return note;
+}
+
 EquationLayout layoutValidText(std::string_view text) {
   using namespace equation;
   EquationLayout layout;
@@ -30,13 +43,16 @@ EquationLayout layoutValidText(std::string_view text) {
     return layout;
   }
   const std::vector<std::string_view> tokens = tokenize(source);
-  layout.top = parse(tokens, layout.nodes, layout.error);
+  ParseOutcome outcome;
+  layout.top = parse(source, tokens, layout.nodes, outcome);
+  layout.error = std::move(outcome.error);
   if (layout.error.empty() && layout.top.empty()) layout.error = kEquationNoTerms;
   if (!layout.error.empty()) {
     layout.nodes.clear();
     layout.top.clear();
     return layout;
   }
+  layout.note = unknownCommandsNote(outcome.unknown);
   const Extent extent = measureList(layout.nodes, layout.top, false);
   layout.width = std::max(10.0, roundHalfUp(extent.w + 2 * kPadding));
   layout.height = std::max(10.0, roundHalfUp(extent.ascent + extent.d + 2 * kPadding));
@@ -53,8 +69,8 @@ EquationLayout layoutEquation(std::string_view source) {
 
 EquationResult renderEquation(std::string_view source) {
   const EquationLayout layout = layoutEquation(source);
-  if (!layout.error.empty()) return {{}, layout.error};
-  return {drawEquation(layout), {}};
+  if (!layout.error.empty()) return {{}, layout.error, {}};
+  return {drawEquation(layout), {}, layout.note};
 }
 
 }  // namespace vellit

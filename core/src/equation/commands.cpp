@@ -145,7 +145,8 @@ constexpr std::array kCommands = {
     simple("\\nonumber", K::Ignore), simple("\\notag", K::Ignore), simple("\\relax", K::Ignore),
     simple("\\displaylimits", K::Ignore), simple("\\allowbreak", K::Ignore), simple("\\nobreak", K::Ignore),
     simple("\\hline", K::Ignore), simple("\\hdashline", K::Ignore), simple("\\strut", K::Ignore),
-    simple("\\mathstrut", K::Ignore), simple("\\label", K::IgnoreArgument),
+    simple("\\mathstrut", K::Ignore), simple("\\label", K::IgnoreArgument), simple("\\leftroot", K::IgnoreArgument),
+    simple("\\uproot", K::IgnoreArgument),
     simple("\\ensuremath", K::Argument), simple("\\smash", K::Argument), simple("\\mathchoice", K::Argument),
 };
 

@@ -136,9 +136,25 @@ class Writer {
     out_ += "</text>";
   }
 
+  // Signs are centred in their box, so that they keep even room on both sides whatever
+  // the font's glyph width; letters, digits and words start at the box's left.
   void atom(const EquationNode& n) {
     const double fontSize = n.bigOperator ? kBigOperatorFontSize : sizeMetrics(n.small).fontSize;
-    text(n, n.text, n.x, n.y + n.ascent() + (n.bigOperator ? kBigOperatorDrop : 0), fontSize, false);
+    const double baseline = n.y + n.ascent() + (n.bigOperator ? kBigOperatorDrop : 0);
+    if (isSign(n)) {
+      text(n, n.text, n.x + n.w / 2, baseline, fontSize, true);
+    } else {
+      text(n, n.text, n.x, baseline, fontSize, false);
+    }
+  }
+
+  static bool isSign(const EquationNode& n) {
+    const bool signType = n.type == EquationNodeType::Operator || n.type == EquationNodeType::Symbol ||
+                          n.type == EquationNodeType::Delimiter;
+    std::size_t end = 0;
+    if (!signType || n.text.empty()) return false;
+    decodeUtf8(n.text, end);
+    return end == n.text.size();
   }
 
   void delimiter(const EquationNode& n) {
@@ -308,7 +324,7 @@ class Writer {
     const double middle = base.x + base.w / 2;
     if (n.text == "\u2192") {
       const double fontSize = base.small ? kVectorArrowFontSize * 0.7 : kVectorArrowFontSize;
-      text(n, n.text, middle, base.y + lineAscent * (shortBase ? 0.67 : 0.5), fontSize, true);
+      text(n, n.text, middle, base.y + lineAscent * (shortBase ? 0.67 : 0.38), fontSize, true);
       return;
     }
     const double baseline = base.y + lineAscent * (shortBase ? 1 : 0.78);

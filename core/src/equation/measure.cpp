@@ -17,12 +17,16 @@ constexpr double kFractionBarRoom = 8;  // between numerator and denominator
 constexpr double kFractionDepthBelowBar = 4;
 constexpr double kRadicalWidth = 14;
 constexpr double kRadicalHeight = 6;
-constexpr double kTextWidthRatio = 0.85;  // upright words run narrower than the fixed width
+constexpr double kWordsRatio = 1;      // an average letter of upright words, of the fixed width
+constexpr double kBoldWordsRatio = 1.1;
 constexpr double kNullDelimiterWidth = 2;
 constexpr double kRuleRoom = 6;           // a vertical rule at the table's edge
 constexpr double kRuleRowRoom = 4;        // a horizontal rule above or below the rows
 constexpr double kStretchedArrowRoom = 12;
 constexpr double kGlyphOverhang = 3;
+constexpr std::string_view kPrime = "\u2032";
+constexpr double kPrimeWidth = 4;
+constexpr double kWideLetterRatio = 1.3;
 
 Extent measureNode(Nodes& nodes, EquationNodeId id, bool small);
 
@@ -36,11 +40,49 @@ void setExtent(EquationNode& node, const Extent& extent, bool small) {
 // Characters that are two widths wide: the long arrows.
 bool isLongArrow(char32_t c) { return c >= 0x27F5 && c <= 0x27FC; }
 
-double textWidth(std::string_view text, double charWidth) {
+// The width of a big operator's box: ∑, ∫ and ∮ are narrow; multiple integrals and the
+// n-ary set and circle operators are wider.
+double bigOperatorWidth(std::string_view text) {
+  static constexpr std::string_view kNarrow[] = {"\u2211", "\u222B", "\u222E"};
+  static constexpr std::string_view kDouble[] = {"\u222C", "\u222F"};
+  for (const std::string_view narrow : kNarrow)
+    if (text == narrow) return kBigOperatorWidth;
+  for (const std::string_view wide : kDouble)
+    if (text == wide) return kBigOperatorWidth + 8;
+  if (text == "\u222D") return kBigOperatorWidth + 16;
+  return kBigOperatorWidth + 6;
+}
+
+// Styled letters (blackboard, script, fraktur) live beyond the basic plane but are one
+// letter wide.
+bool isMathLetter(char32_t c) { return c >= 0x1D400 && c <= 0x1D7FF; }
+
+// Atoms: every character as wide as the size says (two for a code point beyond the
+// basic plane, as it counts two characters), the widest letters a little more.
+double atomTextWidth(std::string_view text, double charWidth) {
   double width = 0;
   for (std::size_t pos = 0; pos < text.size();) {
     const char32_t c = decodeUtf8(text, pos);
-    width += (c > 0xFFFF ? 2 : isLongArrow(c) ? 2 : 1) * charWidth;
+    const bool wideLetter = c == 'm' || c == 'w' || c == 'M' || c == 'W';
+    width += (isMathLetter(c) ? 1 : c > 0xFFFF || isLongArrow(c) ? 2 : wideLetter ? kWideLetterRatio : 1) * charWidth;
+  }
+  return width;
+}
+
+// Words of running text vary more: narrow and wide letters are told apart.
+double wordsWidth(std::string_view text, double charWidth) {
+  static constexpr std::string_view kNarrow = " .,:;!'|()[]{}fijlrtI1-";
+  static constexpr std::string_view kWide = "mwMW@%";
+  double width = 0;
+  for (std::size_t pos = 0; pos < text.size();) {
+    const char32_t c = decodeUtf8(text, pos);
+    const bool ascii = c < 0x80;
+    const bool capital = c >= 'A' && c <= 'Z';
+    const double ratio = ascii && kNarrow.find(static_cast<char>(c)) != std::string_view::npos ? 0.6
+                         : ascii && kWide.find(static_cast<char>(c)) != std::string_view::npos ? 1.45
+                         : capital                                                              ? 1.2
+                                                                                                : 1;
+    width += ratio * charWidth;
   }
   return width;
 }
@@ -52,7 +94,7 @@ Extent delimiterExtent(const SizeMetrics& size, double height) {
 }
 
 Extent atomExtent(const EquationNode& node, bool small) {
-  if (node.bigOperator) return {kBigOperatorWidth, kBigOperatorHeight - kBigOperatorDepth, kBigOperatorDepth};
+  if (node.bigOperator) return {bigOperatorWidth(node.text), kBigOperatorHeight - kBigOperatorDepth, kBigOperatorDepth};
   const SizeMetrics& size = sizeMetrics(small);
   const Extent line{0, size.height - size.depth, size.depth};
   switch (node.type) {
@@ -60,10 +102,14 @@ Extent atomExtent(const EquationNode& node, bool small) {
       if (node.text.empty()) return {kNullDelimiterWidth, line.ascent, line.d};
       if (node.minHeight > 0) return delimiterExtent(size, node.minHeight);
       return {size.charWidth, line.ascent, line.d};
-    case EquationNodeType::Text:
-      return {std::max(kMinAtomWidth, textWidth(node.text, size.charWidth * kTextWidthRatio)), line.ascent, line.d};
+    case EquationNodeType::Text: {
+      const bool bold = node.font == EquationFont::Bold || node.font == EquationFont::BoldItalic;
+      const double width = wordsWidth(node.text, size.charWidth * (bold ? kBoldWordsRatio : kWordsRatio));
+      return {std::max(kMinAtomWidth, width), line.ascent, line.d};
+    }
     default:
-      return {std::max(kMinAtomWidth, textWidth(node.text, size.charWidth)), line.ascent, line.d};
+      if (node.text.starts_with(kPrime)) return {kPrimeWidth * static_cast<double>(node.text.size() / kPrime.size()), line.ascent, line.d};
+      return {std::max(kMinAtomWidth, atomTextWidth(node.text, size.charWidth)), line.ascent, line.d};
   }
 }
 

@@ -26,7 +26,8 @@ inline const SizeMetrics& sizeMetrics(bool small) { return small ? kSmallSize : 
 
 inline constexpr double kMinAtomWidth = 6;
 
-// ∑, ∫ and the other big operators, at any size.
+// ∑, ∫ and the other big operators, at any size. ∑ and ∫ are 18 wide; the others are
+// as wide as their glyphs need (bigOperatorWidth).
 inline constexpr double kBigOperatorWidth = 18;
 inline constexpr double kBigOperatorHeight = 36;
 inline constexpr double kBigOperatorDepth = 12;
@@ -42,12 +43,13 @@ struct Spacing {
   double after;
 };
 
+// Scripts and other small parts space their operators and relations more tightly.
 inline Spacing spacingOf(const EquationNode& node) {
   if (node.type == EquationNodeType::Space) return {0, 0};
   switch (node.atomClass) {
     case EquationAtomClass::Op: return {1, 2.5};
-    case EquationAtomClass::Bin: return {4, 4};
-    case EquationAtomClass::Rel: return {5, 5};
+    case EquationAtomClass::Bin: return node.small ? Spacing{1.5, 1.5} : Spacing{4, 4};
+    case EquationAtomClass::Rel: return node.small ? Spacing{2, 2} : Spacing{5, 5};
     case EquationAtomClass::Open: return {1, 0.5};
     case EquationAtomClass::Close: return {0.5, 1};
     case EquationAtomClass::Punct: return {0.5, 3.5};

@@ -104,8 +104,9 @@ EquationNodeId Parser::addSpace(double width) {
 NodeList Parser::formula() {
   static constexpr Environment kLines{"", ColumnPattern::Pairs};
   const EquationNodeId lines = table(kLines, {}, 0);
-  if (nodes_[lines].children.size() != 1) return {lines};
-  return nodes_[nodes_[lines].children.front()].children;
+  NodeList formula = nodes_[lines].children.size() == 1 ? nodes_[nodes_[lines].children.front()].children : NodeList{lines};
+  if (tag_ != kNoNode) formula.push_back(tag_);
+  return formula;
 }
 
 NodeList Parser::sequence(unsigned stops) {
@@ -130,7 +131,13 @@ NodeList Parser::sequence(unsigned stops) {
       continue;
     }
     if (*token == "'") {
-      attachPrimes(list);
+      appendPrimes(list);
+      continue;
+    }
+    if (startsLetterProduct(*token)) {
+      // "mc" in "E = mc^2" is m times c: one italic letter at a time.
+      ++partial_;
+      append(list, atom(token->substr(0, 1)));
       continue;
     }
     take();
@@ -183,17 +190,14 @@ void Parser::append(NodeList& list, EquationNodeId id) {
   list.push_back(id);
 }
 
-// "^" or "_" with its argument: replaces the script part of a script before it (a prime
-// and a superscript share the place), turns the node before it into the base of a new
-// script, or else starts a script on a blank base.
+// "^" or "_" with its argument: replaces the script part of a script before it, turns
+// the node before it into the base of a new script, or else starts a script on a blank
+// base.
 void Parser::attachScript(NodeList& list, bool superscript, EquationNodeId argument) {
   const bool hasPrevious = !list.empty() && nodes_[list.back()].type != EquationNodeType::Space;
   if (hasPrevious && nodes_[list.back()].type == EquationNodeType::Script) {
-    const EquationNodeId script = list.back();
-    const EquationNodeId current = superscript ? nodes_[script].sup : nodes_[script].sub;
-    const bool afterPrime = superscript && current != kNoNode && nodes_[current].text.starts_with(kPrime);
-    const EquationNodeId part = afterPrime ? addGroup({current, argument}) : argument;
-    (superscript ? nodes_[script].sup : nodes_[script].sub) = part;
+    EquationNode& script = nodes_[list.back()];
+    (superscript ? script.sup : script.sub) = argument;
     return;
   }
   EquationNode script;
@@ -211,13 +215,15 @@ void Parser::attachScript(NodeList& list, bool superscript, EquationNodeId argum
   }
 }
 
-void Parser::attachPrimes(NodeList& list) {
+// Primes follow their base at the full size, so that f' reads as f′ rather than as a
+// small raised mark; a superscript after them goes on the primes.
+void Parser::appendPrimes(NodeList& list) {
   std::string primes;
   while (peek() == "'") {
     take();
     primes += kPrime;
   }
-  attachScript(list, true, addAtom(EquationNodeType::Symbol, primes, EquationAtomClass::Ord));
+  append(list, addAtom(EquationNodeType::Symbol, primes, EquationAtomClass::Ord));
 }
 
 // One argument of a command or script: a braced group, one character of a letter or
@@ -260,7 +266,22 @@ EquationNodeId Parser::term(std::string_view token) {
   if (token == "~") return addSpace(5);
   if (token == "&") return kNoNode;
   if (const Command* found = findCommand(token)) return command(*found);
+  if (const Command* function = functionWord(token)) return command(*function);
   return atom(token);
+}
+
+// A word written without its backslash that names a function ("sin", "log"), or nullptr.
+const Command* Parser::functionWord(std::string_view token) const {
+  if (token.size() < 2 || !isLetter(token.front())) return nullptr;
+  const Command* command = findCommand("\\" + std::string(token));
+  return command != nullptr && command->kind == CommandKind::Function ? command : nullptr;
+}
+
+// Whether a letter run is a product of single letters rather than a word: in the default
+// math font, unless it names a function.
+bool Parser::startsLetterProduct(std::string_view token) const {
+  return token.size() > 1 && isLetter(token.front()) && font_ == EquationFont::Default &&
+         letters_ == LetterStyle::None && functionWord(token) == nullptr;
 }
 
 EquationNodeId Parser::atom(std::string_view token) {
@@ -279,7 +300,8 @@ EquationNodeId Parser::atom(std::string_view token) {
     if (letters_ == LetterStyle::None) return addAtom(type, token, EquationAtomClass::Ord);
     return addAtom(type, styleLetters(token, letters_), EquationAtomClass::Ord);
   }
-  return addAtom(EquationNodeType::Operator, token, operatorClass(token));
+  // A hyphen between terms is the minus sign.
+  return addAtom(EquationNodeType::Operator, token == "-" ? "\u2212" : token, operatorClass(token));
 }
 
 EquationNodeId Parser::unknownCommand(std::string_view token) {

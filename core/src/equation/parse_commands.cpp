@@ -315,7 +315,8 @@ EquationNodeId Parser::tag() {
   const EquationNodeId text =
       addAtom(EquationNodeType::Text, starred ? label : "(" + label + ")", A::Ord);
   nodes_[text].font = EquationFont::Roman;
-  return addGroup({addSpace(32), text});
+  tag_ = addGroup({addSpace(32), text});
+  return kNoNode;  // drawn at the end of the formula
 }
 
 EquationNodeId Parser::skip() {

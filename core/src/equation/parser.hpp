@@ -56,11 +56,13 @@ class Parser {
   EquationNodeId addSpace(double width);
   void append(NodeList& list, EquationNodeId id);
   void attachScript(NodeList& list, bool superscript, EquationNodeId argument);
-  void attachPrimes(NodeList& list);
+  void appendPrimes(NodeList& list);
   EquationNodeId argument();
   EquationNodeId group();
   EquationNodeId term(std::string_view token);
   EquationNodeId atom(std::string_view token);
+  const Command* functionWord(std::string_view token) const;
+  bool startsLetterProduct(std::string_view token) const;
   EquationNodeId unknownCommand(std::string_view token);
   bool enter();
   void leave() { --depth_; }
@@ -105,6 +107,7 @@ class Parser {
   LetterStyle letters_ = LetterStyle::None;
   std::string color_;
   bool display_ = false;  // \displaystyle: fractions keep their parts at the normal size
+  EquationNodeId tag_ = kNoNode;  // \tag{…}, wherever it was written
 };
 
 }  // namespace vellit::equation

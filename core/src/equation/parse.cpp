@@ -278,10 +278,10 @@ const Command* Parser::functionWord(std::string_view token) const {
 }
 
 // Whether a letter run is a product of single letters rather than a word: in the default
-// math font, unless it names a function.
+// math font, unless it names a function or is one of the bare words "frac" and "sqrt".
 bool Parser::startsLetterProduct(std::string_view token) const {
   return token.size() > 1 && isLetter(token.front()) && font_ == EquationFont::Default &&
-         letters_ == LetterStyle::None && functionWord(token) == nullptr;
+         letters_ == LetterStyle::None && functionWord(token) == nullptr && findCommand(token) == nullptr;
 }
 
 EquationNodeId Parser::atom(std::string_view token) {

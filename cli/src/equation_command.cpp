@@ -57,6 +57,8 @@ int runEquation(std::span<const std::string_view> args) {
   }
   const EquationResult result = renderEquation(*formula);
   if (!result.ok()) return fail(result.error);
+  // The drawing is made all the same; the note says which commands show as their names.
+  if (!result.note.empty()) std::cerr << "vellit: " << result.note << '\n';
   const std::string error = writeText(outputPath, outputPath == "-" ? result.svg + '\n' : result.svg);
   return error.empty() ? 0 : fail(error);
 }

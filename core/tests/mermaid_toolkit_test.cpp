@@ -49,6 +49,9 @@ TEST(MermaidEscapeXml, EscapesMarkupCharactersButNotTheApostrophe) {
   EXPECT_EQ(escapeXml("<b>&\"x\"'</b>"), "&lt;b&gt;&amp;&quot;x&quot;'&lt;/b&gt;");
   EXPECT_EQ(escapeXml("&amp;"), "&amp;amp;");
   EXPECT_EQ(escapeXml("Grüße 🙂"), "Grüße 🙂");
+  // Characters no XML document may hold become U+FFFD; tab, line feed and return stay.
+  EXPECT_EQ(escapeXml("a\x01b\x1F\tc\nd\re\xEF\xBF\xBE\xEF\xBF\xBF\xEF\xBF\xBD"),
+            "a\uFFFDb\uFFFD\tc\nd\re\uFFFD\uFFFD\uFFFD");
 }
 
 TEST(MermaidTextMeasure, SplitsNodeLabelsAtLowerCaseBreaksAndLineFeeds) {

@@ -57,12 +57,14 @@ VELLIT_EXPORT(vellit_new_document) char* vellit_new_document() {
   return result(dumpJson(vellit::documentToJson(vellit::newDocument())));
 }
 
-// The render result of a formula, tagged by its first byte: "s" and the SVG markup, or
-// "e" and the error message. (Markup of a few kilobytes would cost more to escape as JSON
-// than to render.)
+// The render result of a formula, tagged by its first byte: "s" and the SVG markup, "n"
+// and the one-line note, a line feed and the SVG markup, or "e" and the error message.
+// (Markup of a few kilobytes would cost more to escape as JSON than to render.)
 VELLIT_EXPORT(vellit_render_equation) char* vellit_render_equation(const char* tex, std::uint32_t size) {
   const vellit::EquationResult rendered = vellit::renderEquation(argument(tex, size));
-  return result(rendered.ok() ? "s" + rendered.svg : "e" + rendered.error);
+  if (!rendered.ok()) return result("e" + rendered.error);
+  if (!rendered.note.empty()) return result("n" + rendered.note + "\n" + rendered.svg);
+  return result("s" + rendered.svg);
 }
 
 VELLIT_EXPORT(vellit_highlight_code)

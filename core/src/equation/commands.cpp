@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
+#include <optional>
 
+#include "../mermaid/toolkit/decimal_number.hpp"
 #include "symbols.hpp"
 
 namespace vellit::equation {
@@ -217,12 +218,12 @@ double dimensionInPx(std::string_view text) {
     negative ^= rest.front() == '-';
     rest.remove_prefix(1);
   }
-  double value = 0;
-  const auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), value);
-  if (ec != std::errc()) return 0;
-  const std::string_view unit = rest.substr(static_cast<std::size_t>(end - rest.data()), 2);
+  const std::size_t numberLength = mermaid::decimalPrefixLength(rest);
+  const std::optional<double> value = mermaid::parseDecimal(rest.substr(0, numberLength));
+  if (!value) return 0;
+  const std::string_view unit = rest.substr(numberLength, 2);
   const auto found = std::ranges::find(kUnits, unit, &Unit::name);
-  const double px = (found == kUnits.end() ? 1.6 : found->px) * value;
+  const double px = (found == kUnits.end() ? 1.6 : found->px) * *value;
   // A width beyond a few screens is a typing slip, not a layout.
   return std::clamp(negative ? -px : px, -2000.0, 2000.0);
 }

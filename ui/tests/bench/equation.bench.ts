@@ -1,4 +1,5 @@
-// Rendering 200 formulas of ordinary size through WebAssembly, beside KaTeX's
+// Rendering the sample formulas (200 of ordinary size and 48 from the environment,
+// delimiter, font, accent and colour families) through WebAssembly, beside KaTeX's
 // renderToString on the same set in the same process as the reference (the goal is at
 // least twice its throughput).
 import { readFileSync } from 'node:fs';
@@ -14,7 +15,7 @@ const formulas = readFileSync(new URL('../../../core/bench/samples/formulas.tex'
 
 beforeAll(initEngineFromFile);
 
-test('rendering 200 formulas', () => {
+test('rendering the sample formulas', () => {
   const bytes = new TextEncoder().encode(formulas.join('')).length;
   const perFormula = (ms: number): string => `${((ms * 1000) / formulas.length).toFixed(1)} µs per formula`;
   const ours = measure(`renderEquation (wasm), ${formulas.length} formulas`, bytes, () => {

@@ -50,7 +50,7 @@ TEST(MermaidEscapeXml, EscapesMarkupCharactersButNotTheApostrophe) {
   EXPECT_EQ(escapeXml("&amp;"), "&amp;amp;");
   EXPECT_EQ(escapeXml("Grüße 🙂"), "Grüße 🙂");
   // Characters no XML document may hold become U+FFFD; tab, line feed and return stay.
-  EXPECT_EQ(escapeXml("a\x01b\x1F\tc\nd\re\xEF\xBF\xBE\xEF\xBF\xBF\xEF\xBF\xBD"),
+  EXPECT_EQ(escapeXml("a\x01" "b\x1F\tc\nd\re\xEF\xBF\xBE\xEF\xBF\xBF\xEF\xBF\xBD"),
             "a\uFFFDb\uFFFD\tc\nd\re\uFFFD\uFFFD\uFFFD");
 }
 

@@ -54,7 +54,7 @@ constexpr Command simple(std::string_view name, K kind, bool flag = false) {
 constexpr Command atomClass(std::string_view name, A cls) { return {.name = name, .kind = K::AtomClass, .atomClass = cls}; }
 
 // clang-format off
-constexpr std::array kCommands = {
+constexpr Command kCommands[] = {
     // Fractions and their relatives.
     fraction("\\frac", -1), fraction("frac", -1), fraction("\\dfrac", 0), fraction("\\tfrac", 1),
     fraction("\\cfrac", 0), fraction("\\binom", -1, true, "()"), fraction("\\dbinom", 0, true, "()"),
@@ -191,7 +191,8 @@ constexpr std::array kUnits = {
 // clang-format on
 
 constexpr auto kSortedCommands = [] {
-  auto sorted = kCommands;
+  std::array<Command, std::size(kCommands)> sorted{};
+  std::ranges::copy(kCommands, sorted.begin());
   std::ranges::sort(sorted, {}, &Command::name);
   return sorted;
 }();

@@ -29,6 +29,12 @@ constexpr double kRadicalRise = 9;
 constexpr double kRadicalBarTop = 2;
 constexpr double kVectorArrowFontSize = 11;
 
+// The n-ary circled and square operators (⨀ to ⨆) have broad glyphs: they are drawn a
+// little smaller to fit the same box.
+double bigOperatorFontSize(std::string_view text) {
+  return text.starts_with("\xE2\xA8") ? kBigOperatorFontSize - 6 : kBigOperatorFontSize;
+}
+
 // Lower-case letters without ascenders: an accent over them sits lower.
 bool isShortLetter(std::string_view text) {
   static constexpr std::string_view kShortLetters[] = {
@@ -139,7 +145,7 @@ class Writer {
   // Signs are centred in their box, so that they keep even room on both sides whatever
   // the font's glyph width; letters, digits and words start at the box's left.
   void atom(const EquationNode& n) {
-    const double fontSize = n.bigOperator ? kBigOperatorFontSize : sizeMetrics(n.small).fontSize;
+    const double fontSize = n.bigOperator ? bigOperatorFontSize(n.text) : sizeMetrics(n.small).fontSize;
     const double baseline = n.y + n.ascent() + (n.bigOperator ? kBigOperatorDrop : 0);
     if (isSign(n)) {
       text(n, n.text, n.x + n.w / 2, baseline, fontSize, true);

@@ -12,7 +12,7 @@ namespace {
 using C = EquationAtomClass;
 
 // clang-format off
-constexpr std::array kSymbols = {
+constexpr Symbol kSymbols[] = {
     // Lower-case Greek, U+03B1 to U+03C9 without the final sigma U+03C2, and the variants.
     Symbol{"\\alpha", "\u03B1"}, Symbol{"\\beta", "\u03B2"}, Symbol{"\\gamma", "\u03B3"},
     Symbol{"\\delta", "\u03B4"}, Symbol{"\\epsilon", "\u03B5"}, Symbol{"\\zeta", "\u03B6"},
@@ -224,7 +224,8 @@ constexpr std::array kColors = {
 
 // The symbol table in command order, for binary search.
 constexpr auto kSortedSymbols = [] {
-  auto sorted = kSymbols;
+  std::array<Symbol, std::size(kSymbols)> sorted{};
+  std::ranges::copy(kSymbols, sorted.begin());
   std::ranges::sort(sorted, {}, &Symbol::command);
   return sorted;
 }();

@@ -25,5 +25,21 @@ test('rendering the sample formulas', () => {
     for (const formula of formulas) katex.renderToString(formula);
   });
   console.log(`renderEquation (wasm): ${perFormula(ours.msPerRun)}; KaTeX: ${perFormula(reference.msPerRun)}`);
-  console.log(`equations: ${(reference.msPerRun / ours.msPerRun).toFixed(1)}x KaTeX`);
+  // On a shared, busy machine one-second averages swing widely; the two renderers taking
+  // turns, each judged by its best round, compare them under the same load.
+  const rounds = 25;
+  let bestOurs = Infinity;
+  let bestReference = Infinity;
+  for (let round = 0; round < rounds; round++) {
+    bestOurs = Math.min(bestOurs, timeOf(() => formulas.forEach((formula) => renderEquation(formula))));
+    bestReference = Math.min(bestReference, timeOf(() => formulas.forEach((formula) => katex.renderToString(formula))));
+  }
+  console.log(`best of ${rounds} alternating rounds: renderEquation ${perFormula(bestOurs)}; KaTeX ${perFormula(bestReference)}`);
+  console.log(`equations: ${(bestReference / bestOurs).toFixed(1)}x KaTeX`);
 });
+
+function timeOf(work: () => void): number {
+  const start = performance.now();
+  work();
+  return performance.now() - start;
+}

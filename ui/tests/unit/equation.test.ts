@@ -43,7 +43,7 @@ describe('renderEquation', () => {
   });
 
   it('escapes text and keeps characters beyond the basic plane whole', () => {
-    const result = renderEquation('a < b & 𝜋 \uD800');
+    const result = renderEquation('a < b \\& 𝜋 \uD800');
     expect(result).toHaveProperty('svg');
     const svg = 'svg' in result ? result.svg : '';
     expect(svg).toContain('>&lt;</text>');

@@ -38,9 +38,9 @@ TEST(EquationCorpus, DrawsEveryFormulaWithoutSource) {
     SCOPED_TRACE(formula);
     const vellit::EquationResult result = vellit::renderEquation(formula);
     ASSERT_TRUE(result.ok()) << result.error;
-    EXPECT_EQ(result.note, "");
-    EXPECT_EQ(result.svg.find("tm-equation__unknown"), std::string::npos);
-    const std::string texts = drawnTexts(result.svg);
+    EXPECT_EQ(result.value.note, "");
+    EXPECT_EQ(result.value.svg.find("tm-equation__unknown"), std::string::npos);
+    const std::string texts = drawnTexts(result.value.svg);
     EXPECT_FALSE(std::regex_search(texts, kControlWord)) << texts;
   }
 }

@@ -110,10 +110,10 @@ TEST(EquationFamilies, DrawTheirParts) {
     SCOPED_TRACE(c.source);
     const auto result = vellit::renderEquation(c.source);
     ASSERT_TRUE(result.ok()) << result.error;
-    std::string shown = texts(result.svg);
+    std::string shown = texts(result.value.svg);
     EXPECT_EQ(shown, c.texts);
-    EXPECT_EQ(count(result.svg, "<path"), c.paths) << result.svg;
-    EXPECT_EQ(count(result.svg, "<line"), c.lines) << result.svg;
+    EXPECT_EQ(count(result.value.svg, "<path"), c.paths) << result.value.svg;
+    EXPECT_EQ(count(result.value.svg, "<line"), c.lines) << result.value.svg;
   }
 }
 
@@ -222,8 +222,8 @@ TEST(EquationFamilies, ColoursTheirParts) {
     SCOPED_TRACE(c.source);
     const auto result = vellit::renderEquation(c.source);
     ASSERT_TRUE(result.ok());
-    EXPECT_NE(result.svg.find(c.drawn), std::string::npos) << result.svg;
-    EXPECT_EQ(result.svg.find("<script"), std::string::npos);
+    EXPECT_NE(result.value.svg.find(c.drawn), std::string::npos) << result.value.svg;
+    EXPECT_EQ(result.value.svg.find("<script"), std::string::npos);
   }
 }
 
@@ -244,12 +244,12 @@ TEST(EquationFamilies, NamesUnknownCommandsInANote) {
     SCOPED_TRACE(c.source);
     const auto result = vellit::renderEquation(c.source);
     ASSERT_TRUE(result.ok());
-    EXPECT_EQ(result.note, c.note);
-    EXPECT_EQ(texts(result.svg), c.shown);
-    EXPECT_EQ(count(result.svg, "class=\"tm-equation__unknown\" "), 0);
+    EXPECT_EQ(result.value.note, c.note);
+    EXPECT_EQ(texts(result.value.svg), c.shown);
+    EXPECT_EQ(count(result.value.svg, "class=\"tm-equation__unknown\" "), 0);
     // An unknown environment draws its cells; an unknown command draws its name in red.
     if (std::string_view(c.note).find("\\begin") == std::string_view::npos && *c.note != '\0')
-      EXPECT_NE(result.svg.find("fill=\"#dc2626\""), std::string::npos);
+      EXPECT_NE(result.value.svg.find("fill=\"#dc2626\""), std::string::npos);
   }
 }
 
@@ -274,7 +274,7 @@ TEST(EquationFamilies, BoundsEveryKindOfNesting) {
     SCOPED_TRACE(source.substr(0, 30));
     const auto result = vellit::renderEquation(source);
     EXPECT_EQ(result.error, vellit::kEquationTooDeep);
-    EXPECT_EQ(result.svg, "");
+    EXPECT_EQ(result.value.svg, "");
   }
   EXPECT_TRUE(vellit::renderEquation(repeat("\\left(", 60) + "x" + repeat("\\right)", 60)).ok());
 }

@@ -176,7 +176,7 @@ TEST(LayoutEquation, PlacesTheWorkedExamples) {
 TEST(RenderEquation, DrawsTheDefaultFormula) {
   const auto result = vellit::renderEquation("f(x) = \\frac{1}{\\sqrt{2\\pi}} e^{-\\frac{x^2}{2}}");
   ASSERT_TRUE(result.ok()) << result.error;
-  const std::string& svg = result.svg;
+  const std::string& svg = result.value.svg;
   EXPECT_TRUE(svg.starts_with("<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"tm-mermaid__svg\" role=\"img\" "
                               "viewBox=\"0 0 187 80\" width=\"187\" height=\"80\">"));
   EXPECT_TRUE(svg.ends_with("</svg>"));
@@ -194,7 +194,7 @@ TEST(RenderEquation, DrawsTheDefaultFormula) {
                      "stroke-linecap=\"round\"/>"),
             std::string::npos);
   EXPECT_NE(svg.find("<line", svg.find("<line") + 1), std::string::npos);  // two fraction bars
-  EXPECT_EQ(result.note, "");
+  EXPECT_EQ(result.value.note, "");
 }
 
 TEST(RenderEquation, WritesAtomsAsText) {
@@ -220,7 +220,7 @@ TEST(RenderEquation, WritesAtomsAsText) {
     SCOPED_TRACE(c.source);
     const auto result = vellit::renderEquation(c.source);
     ASSERT_TRUE(result.ok()) << result.error;
-    EXPECT_NE(result.svg.find(c.text), std::string::npos) << result.svg;
+    EXPECT_NE(result.value.svg.find(c.text), std::string::npos) << result.value.svg;
   }
 }
 
@@ -243,7 +243,7 @@ TEST(RenderEquation, ReportsErrors) {
     SCOPED_TRACE(source.substr(0, 20));
     const auto result = vellit::renderEquation(source);
     EXPECT_EQ(result.error, error);
-    EXPECT_EQ(result.svg, "");
+    EXPECT_EQ(result.value.svg, "");
   }
   EXPECT_TRUE(vellit::renderEquation(deepest).ok());
   EXPECT_EQ(vellit::kEquationTooDeep, "Equation nested too deeply: at most 64 levels of braces are supported.");
@@ -254,7 +254,7 @@ TEST(RenderEquation, HandlesLongFlatInput) {
   for (int i = 0; i < 20000; ++i) source += "x^2_i } + \\frac a";
   const auto result = vellit::renderEquation(source);
   ASSERT_TRUE(result.ok());
-  EXPECT_TRUE(result.svg.ends_with("</svg>"));
+  EXPECT_TRUE(result.value.svg.ends_with("</svg>"));
 }
 
 }  // namespace

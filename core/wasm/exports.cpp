@@ -63,8 +63,9 @@ VELLIT_EXPORT(vellit_new_document) char* vellit_new_document() {
 VELLIT_EXPORT(vellit_render_equation) char* vellit_render_equation(const char* tex, std::uint32_t size) {
   const vellit::EquationResult rendered = vellit::renderEquation(argument(tex, size));
   if (!rendered.ok()) return result("e" + rendered.error);
-  if (!rendered.note.empty()) return result("n" + rendered.note + "\n" + rendered.svg);
-  return result("s" + rendered.svg);
+  const vellit::EquationDrawing& drawing = rendered.value;
+  if (!drawing.note.empty()) return result("n" + drawing.note + "\n" + drawing.svg);
+  return result("s" + drawing.svg);
 }
 
 VELLIT_EXPORT(vellit_highlight_code)
@@ -149,6 +150,6 @@ char* vellit_render_mermaid(const char* source, std::uint32_t sourceSize, const 
   options.edgeStyle = vellit::edgeStyleNamed(argument(edgeStyle, styleSize));
   const vellit::RenderResult rendered = vellit::renderMermaid(argument(source, sourceSize), options);
   std::string tagged(rendered.ok() ? "s" : "e");
-  tagged += rendered.ok() ? rendered.svg : rendered.error;
+  tagged += rendered.ok() ? rendered.value : rendered.error;
   return result(tagged);
 }

@@ -9,7 +9,7 @@
 // the result's note. Every width and height comes from fixed per-character metrics, so
 // the result needs no font and is the same everywhere.
 //
-//   renderEquation("x^2").svg
+//   renderEquation("x^2").value.svg
 //     == "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"tm-mermaid__svg\" role=\"img\""
 //        " viewBox=\"0 0 ...\" ...><text ...>x</text><text ...>2</text></svg>"
 #pragma once
@@ -19,6 +19,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "vellit/result.hpp"
 
 namespace vellit {
 
@@ -32,16 +34,15 @@ inline constexpr std::string_view kEquationNoTerms = "No mathematical terms pars
 inline constexpr std::string_view kEquationTooDeep =
     "Equation nested too deeply: at most 64 levels of braces are supported.";
 
-// The outcome of a render: exactly one of `svg` (complete SVG markup) and `error` (a
-// one-line message for the user) is non-empty. With an SVG, `note` names the commands
-// the typesetter did not know ("Unknown command: \foo"), or is empty.
-struct EquationResult {
+// A drawn formula: complete SVG markup, and a one-line note naming the commands the
+// typesetter did not know ("Unknown command: \foo"), or an empty note.
+struct EquationDrawing {
   std::string svg;
-  std::string error;
   std::string note;
-
-  bool ok() const { return error.empty(); }
 };
+
+// The outcome of a render: the drawing as the value, or a one-line message for the user.
+using EquationResult = Result<EquationDrawing>;
 
 // Trims the source, typesets it and returns the SVG, or "Empty equation." for blank
 // source, "No mathematical terms parsed." when nothing was read, and kEquationTooDeep for

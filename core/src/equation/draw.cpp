@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "../mermaid/toolkit/svg_builder.hpp"
 #include "../mermaid/toolkit/svg_format.hpp"
 #include "delimiter_shapes.hpp"
 #include "equation_stages.hpp"
@@ -394,17 +395,9 @@ namespace vellit {
 std::string drawEquation(const EquationLayout& layout) {
   std::string out;
   out.reserve(200 + layout.nodes.size() * 170);
-  out += "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"tm-mermaid__svg\" role=\"img\" viewBox=\"0 0 ";
-  mermaid::appendCoord(out, layout.width);
-  out += ' ';
-  mermaid::appendCoord(out, layout.height);
-  out += "\" width=\"";
-  mermaid::appendCoord(out, layout.width);
-  out += "\" height=\"";
-  mermaid::appendCoord(out, layout.height);
-  out += "\">";
+  mermaid::openEnvelope(out, layout.width, layout.height);
   equation::Writer(layout.nodes, out).list(layout.top);
-  out += "</svg>";
+  mermaid::closeEnvelope(out);
   return out;
 }
 

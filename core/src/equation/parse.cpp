@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "parser.hpp"
+#include "vellit/text.hpp"
 
 namespace vellit::equation {
 
@@ -10,6 +11,12 @@ namespace {
 
 bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A backslash before any white space (a line feed, a tab) is a space, as "\ " is.
+bool isControlSpace(std::string_view token) {
+  std::size_t pos = 1;
+  return token.size() > 1 && token.front() == '\\' && isJsWhiteSpace(decodeUtf8(token, pos));
+}
 
 bool isRowBreak(std::string_view token) { return token == "\\\\" || token == "\\cr" || token == "\\newline"; }
 
@@ -267,6 +274,7 @@ EquationNodeId Parser::term(std::string_view token) {
   if (token == "&") return kNoNode;
   if (const Command* found = findCommand(token)) return command(*found);
   if (const Command* function = functionWord(token)) return command(*function);
+  if (isControlSpace(token)) return command(*findCommand("\\ "));
   return atom(token);
 }
 

@@ -279,4 +279,17 @@ TEST(EquationFamilies, BoundsEveryKindOfNesting) {
   EXPECT_TRUE(vellit::renderEquation(repeat("\\left(", 60) + "x" + repeat("\\right)", 60)).ok());
 }
 
+TEST(EquationFamilies, KeepsShortRowsShort) {
+  // A long first row and many short rows: the cells are those written, not rows × columns.
+  const std::string source = std::string(3000, '&') + [] {
+    std::string breaks;
+    for (int i = 0; i < 3000; ++i) breaks += "\\\\ x";
+    return breaks;
+  }();
+  const EquationLayout layout = vellit::layoutEquation(source);
+  ASSERT_EQ(layout.error, "");
+  EXPECT_LT(layout.nodes.size(), 20000u);
+  EXPECT_EQ(atoms(layout, "x").size(), 3000u);
+}
+
 }  // namespace

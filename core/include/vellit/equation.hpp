@@ -100,9 +100,11 @@ enum class EquationDecoration : std::uint8_t {
 using EquationNodeId = std::int32_t;
 inline constexpr EquationNodeId kNoNode = -1;
 
-// The grid of a Table node. Cells are the node's children, `columns` per row.
+// The grid of a Table node. Cells are the node's children, row by row; row i holds the
+// children from rowStarts[i] up to rowStarts[i + 1] (a short row ends early).
 struct EquationTable {
   int columns = 0;
+  std::vector<std::uint32_t> rowStarts;  // rows + 1
   std::string align;                    // 'l', 'c' or 'r' per column
   std::vector<double> gapBefore;        // room before each column (the first: 0)
   std::vector<std::uint8_t> ruleAfter;  // vertical rules after column i-1 (index 0: left edge); columns + 1

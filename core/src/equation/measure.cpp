@@ -193,15 +193,18 @@ Extent tableExtent(Nodes& nodes, const EquationNode& node, bool small) {
   const bool cellsSmall = small || grid.small;
   const SizeMetrics& size = sizeMetrics(cellsSmall);
   const auto columns = static_cast<std::size_t>(std::max(grid.columns, 1));
-  const std::size_t rows = node.children.size() / columns;
+  const std::size_t rows = grid.rowStarts.size() - 1;
   grid.columnWidths.assign(columns, 0);
   grid.rowAscents.assign(rows, size.height - size.depth);
   grid.rowDepths.assign(rows, size.depth);
-  for (std::size_t i = 0; i < node.children.size(); ++i) {
-    const Extent cell = measureNode(nodes, node.children[i], cellsSmall);
-    grid.columnWidths[i % columns] = std::max(grid.columnWidths[i % columns], cell.w);
-    grid.rowAscents[i / columns] = std::max(grid.rowAscents[i / columns], cell.ascent);
-    grid.rowDepths[i / columns] = std::max(grid.rowDepths[i / columns], cell.d);
+  for (std::size_t row = 0; row < rows; ++row) {
+    for (std::size_t i = grid.rowStarts[row]; i < grid.rowStarts[row + 1]; ++i) {
+      const Extent cell = measureNode(nodes, node.children[i], cellsSmall);
+      const std::size_t column = i - grid.rowStarts[row];
+      grid.columnWidths[column] = std::max(grid.columnWidths[column], cell.w);
+      grid.rowAscents[row] = std::max(grid.rowAscents[row], cell.ascent);
+      grid.rowDepths[row] = std::max(grid.rowDepths[row], cell.d);
+    }
   }
   grid.edgeX = (grid.ruleAfter.front() > 0 || grid.ruleAfter.back() > 0) ? kRuleRoom : 0;
   grid.edgeY = (grid.rulesAbove.front() > 0 || grid.rulesAbove.back() > 0) ? kRuleRowRoom : 0;

@@ -158,13 +158,15 @@ EquationNodeId Parser::table(const Environment& environment, std::string_view co
                  : environment.pattern == ColumnPattern::Pairs ? kAlignedRowGap
                                                               : kRowGap;
 
+  // Short rows stay short: padding them would let "&&&…\\\\…" ask for rows times
+  // columns cells.
   EquationNode node;
   node.type = EquationNodeType::Table;
-  node.children.reserve(rows.size() * columns);
-  for (NodeList& row : rows) {
-    while (row.size() < columns) row.push_back(addGroup({}));
+  for (const NodeList& row : rows) {
+    grid->rowStarts.push_back(static_cast<std::uint32_t>(node.children.size()));
     node.children.insert(node.children.end(), row.begin(), row.end());
   }
+  grid->rowStarts.push_back(static_cast<std::uint32_t>(node.children.size()));
   node.table = std::move(grid);
   return add(std::move(node));
 }

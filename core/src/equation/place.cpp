@@ -77,8 +77,9 @@ void placeTable(Nodes& nodes, const EquationNode& node) {
     for (int rule = 0; rule < grid.rulesAbove[row]; ++rule) grid.ruleY.push_back(at + rule * 3);
     if (row == rows) break;
     const double baseline = y + grid.rowAscents[row];
-    for (std::size_t column = 0; column < columns; ++column) {
-      const EquationNodeId cell = node.children[row * columns + column];
+    for (std::size_t i = grid.rowStarts[row]; i < grid.rowStarts[row + 1]; ++i) {
+      const std::size_t column = i - grid.rowStarts[row];
+      const EquationNodeId cell = node.children[i];
       const double slack = grid.columnWidths[column] - nodes[cell].w;
       const char align = grid.align[column];
       const double offset = align == 'l' ? 0 : align == 'r' ? slack : slack / 2;

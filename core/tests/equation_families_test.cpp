@@ -239,6 +239,10 @@ TEST(EquationFamilies, NamesUnknownCommandsInANote) {
       {"\\begin{weird} a & b \\end{weird}", "Unknown command: \\begin{weird}", "a b"},
       {"\\frac{\\nope}{2}", "Unknown command: \\nope", "\\nope 2"},
       {"x^2", "", "x 2"},
+      // Names stay on one line and short.
+      {"\\begin{a\nb\x01" "c} x \\end{a}", "Unknown command: \\begin{abc}", "x"},
+      {"\\abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz", "Unknown command: \\abcdefghijklmnopqrstuvwxyzabcdefghijklm\u2026",
+       "\\abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.source);

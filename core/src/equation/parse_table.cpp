@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "parser.hpp"
+#include "vellit/text.hpp"
 
 namespace vellit::equation {
 
@@ -69,9 +70,14 @@ double patternGap(const Environment& environment, std::size_t column) {
 }  // namespace
 
 EquationNodeId Parser::environment() {
+  // White space and control characters are no part of a name, so that the note naming an
+  // unknown environment stays one line.
   std::string name;
-  for (const char c : rawArgument())
-    if (c != ' ') name += c;
+  const std::string raw = rawArgument();
+  for (std::size_t pos = 0; pos < raw.size();) {
+    const char32_t c = decodeUtf8(raw, pos);
+    if (c >= 0x20 && c != 0x7F && !isJsWhiteSpace(c)) appendUtf8(name, c);
+  }
   static constexpr Environment kUnknown{"matrix", ColumnPattern::Centered};
   const Environment* environment = findEnvironment(name);
   if (environment == nullptr) {

@@ -12,6 +12,14 @@ namespace {
 
 double roundHalfUp(double v) { return std::floor(v + 0.5); }
 
+// A name of at most 40 characters, longer ones cut with an ellipsis.
+std::string shortened(std::string_view name) {
+  constexpr std::size_t kLongest = 40;
+  std::size_t pos = 0;
+  for (std::size_t characters = 0; pos < name.size() && characters < kLongest; ++characters) decodeUtf8(name, pos);
+  return pos < name.size() ? std::string(name.substr(0, pos)) + "\u2026" : std::string(name);
+}
+
 // "Unknown command: \foo", or "Unknown commands: \foo, \bar" (the first few), or empty.
 std::string unknownCommandsNote(const std::vector<std::string>& unknown) {
   constexpr std::size_t kNamed = 5;
@@ -19,7 +27,7 @@ std::string unknownCommandsNote(const std::vector<std::string>& unknown) {
   std::string note = unknown.size() == 1 ? "Unknown command: " : "Unknown commands: ";
   for (std::size_t i = 0; i < std::min(unknown.size(), kNamed); ++i) {
     if (i > 0) note += ", ";
-    note += unknown[i];
+    note += shortened(unknown[i]);
   }
   if (unknown.size() > kNamed) note += " and " + std::to_string(unknown.size() - kNamed) + " more";
   return note;

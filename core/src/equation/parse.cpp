@@ -274,7 +274,6 @@ EquationNodeId Parser::term(std::string_view token) {
   if (token == "&") return kNoNode;
   if (const Command* found = findCommand(token)) return command(*found);
   if (const Command* function = functionWord(token)) return command(*function);
-  if (isControlSpace(token)) return command(*findCommand("\\ "));
   return atom(token);
 }
 
@@ -300,7 +299,9 @@ EquationNodeId Parser::atom(std::string_view token) {
       nodes_[id].limits = symbol->limits;
       return id;
     }
-    return token.size() == 1 ? addAtom(EquationNodeType::Char, token, EquationAtomClass::Ord) : unknownCommand(token);
+    if (token.size() == 1) return addAtom(EquationNodeType::Char, token, EquationAtomClass::Ord);
+    if (isControlSpace(token)) return addSpace(findCommand("\\ ")->value);
+    return unknownCommand(token);
   }
   const char first = token.empty() ? '\0' : token.front();
   if (isDigit(first) || isLetter(first)) {

@@ -239,6 +239,7 @@ TEST(EquationFamilies, NamesUnknownCommandsInANote) {
       {"\\begin{weird} a & b \\end{weird}", "Unknown command: \\begin{weird}", "a b"},
       {"\\frac{\\nope}{2}", "Unknown command: \\nope", "\\nope 2"},
       {"x^2", "", "x 2"},
+      {"a\\\nb \\sqrt\\\tc", "", "a b c"},  // a backslash before white space is a space
       // Names stay on one line and short.
       {"\\begin{a\nb\x01" "c} x \\end{a}", "Unknown command: \\begin{abc}", "x"},
       {"\\abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz", "Unknown command: \\abcdefghijklmnopqrstuvwxyzabcdefghijklm\u2026",

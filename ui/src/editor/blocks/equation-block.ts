@@ -57,6 +57,9 @@ export class EquationBlock extends SourceBlock {
           <div class="tm-block-equation__diagram" role="img" aria-label="Rendered equation" ?hidden=${error !== ''}>
             ${mode === 'preview' && 'svg' in result ? unsafeHTML(result.svg) : nothing}
           </div>
+          ${'note' in result && result.note
+            ? html`<div class="tm-block-equation__note" role="status">${result.note}</div>`
+            : nothing}
           ${error
             ? html`<div class="tm-block-equation__error" role="status"><tm-icon name="alert-triangle" size="15"></tm-icon><span>Couldn't render equation: ${error}</span></div>
                 <pre class="tm-block-equation__raw">${this._source}</pre>`

@@ -27,7 +27,7 @@ void draw(std::string& out, const GitModel& model) {
   openEnvelope(out, width, height);
   for (std::size_t lane = 0; lane < model.branches.size(); ++lane)
     Tag(out, "text").attr("class", "tm-mermaid__git-branch").num("x", kMargin).num("y", kFirstLane + static_cast<double>(lane) * kLanePitch)
-        .attr("dominant-baseline", "central").attr("fill", paletteColor(lane)).text(model.branches[lane]);
+        .attr("dominant-baseline", "central").attr("fill", paletteColor(lane)).lines(model.branches[lane], kMargin, Tag::Stack::Centred);
   for (const auto& edge : model.edges) {
     const Point from = at(model.commits[edge.from]), to = at(model.commits[edge.to]);
     if (from.y == to.y) {
@@ -45,7 +45,7 @@ void draw(std::string& out, const GitModel& model) {
     Tag(out, "circle").attr("class", "tm-mermaid__git-commit").num("cx", p.x).num("cy", p.y).attr("r", commit.merge ? "5" : "6")
         .attr("fill", paletteColor(commit.lane)).close();
     if (!commit.label.empty())
-      Tag(out, "text").attr("class", "tm-mermaid__git-tag").num("x", p.x).num("y", p.y - 12).attr("text-anchor", "middle").text(commit.label);
+      Tag(out, "text").attr("class", "tm-mermaid__git-tag").num("x", p.x).num("y", p.y - 12).attr("text-anchor", "middle").lines(commit.label, p.x, Tag::Stack::Upward);
   }
   closeEnvelope(out);
 }

@@ -37,7 +37,7 @@ PieLayout layOut(const PieModel& model, const std::vector<std::string>& legendTe
   layout.legendX = layout.centre.x + kRadius + kLegendGap;
   double legendWidth = 0;
   for (const auto& text : legendTexts)
-    legendWidth = std::max(legendWidth, static_cast<double>(textLength(text)) * kCharWidth + 22);
+    legendWidth = std::max(legendWidth, static_cast<double>(labelWidth(text)) * kCharWidth + 22);
   const double legendHeight = static_cast<double>(legendTexts.size()) * kLegendRow;
   const double contentTop = kMargin + layout.band;
   layout.legendTop = contentTop + std::max(0.0, (2 * kRadius - legendHeight) / 2);
@@ -99,7 +99,7 @@ std::string drawPie(const PieModel& model, double sum) {
     Tag(out, "rect").num("x", layout.legendX).num("y", y).num("width", kSwatch).num("height", kSwatch).attr("rx", "2")
         .attr("fill", paletteColor(i)).close();
     Tag(out, "text").attr("class", "tm-mermaid__legend").num("x", layout.legendX + 18).num("y", y + 6)
-        .attr("dominant-baseline", "central").text(legendTexts[i]);
+        .attr("dominant-baseline", "central").lines(legendTexts[i], layout.legendX + 18, Tag::Stack::Centred);
   }
   closeEnvelope(out);
   return out;

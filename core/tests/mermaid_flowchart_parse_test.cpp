@@ -80,6 +80,12 @@ TEST(MermaidFlowchartParse, ReadsEveryEdgeForm) {
       {"A -. maybe .- B", {{"A", "B", "maybe", false, Dotted}}},
       {"A --> B --> C", {{"A", "B", "", true, Solid}, {"B", "C", "", true, Solid}}},
       {"A -->|x| B -- y --> C", {{"A", "B", "x", true, Solid}, {"B", "C", "y", true, Solid}}},
+      // A later edge's label form never swallows an earlier plain edge.
+      {"A --> B -->|x| C", {{"A", "B", "", true, Solid}, {"B", "C", "x", true, Solid}}},
+      {"A -- t --> B -.->|d| C ==> D",
+       {{"A", "B", "t", true, Solid}, {"B", "C", "d", true, Dotted}, {"C", "D", "", true, Thick}}},
+      {"A -.-> B --> C", {{"A", "B", "", true, Dotted}, {"B", "C", "", true, Solid}}},
+      {"A[x]:::hot --> B:::cold", {{"A", "B", "", true, Solid}}},
       {"A --> B & C", {{"A", "B", "", true, Solid}}},
       {"A[Start] --> B{Ok?}", {{"A", "B", "", true, Solid}}},
       {"-->B", {}},  // an edge needs text before its operator
@@ -148,17 +154,29 @@ TEST(MermaidFlowchartParse, OnlyExplicitReferencesChangeAKnownNode) {
   EXPECT_EQ(idsOf(model), (Ids{"A", "B"}));
 }
 
-TEST(MermaidFlowchartParse, SplitsStatementsAtSemicolonsEvenInsideLabels) {
-  auto model = parse("graph TD\nA[a;b] --> C; D");
-  EXPECT_EQ(idsOf(model), (Ids{"A", "b", "C", "D"}));  // "b] --> C" is an edge of its own
-  EXPECT_EQ(model.nodes[0].label, "A");
+TEST(MermaidFlowchartParse, SplitsStatementsAtSemicolonsOutsideQuotes) {
+  auto model = parse("graph TD\nA[\"a; b\"] --> C; D");
+  EXPECT_EQ(idsOf(model), (Ids{"A", "C", "D"}));
+  EXPECT_EQ(model.nodes[0].label, "a; b");
+  // Unquoted, the ";" still ends the statement.
+  EXPECT_EQ(idsOf(parse("graph TD\nA[a;b] --> C")), (Ids{"A", "b", "C"}));
 }
 
-TEST(MermaidFlowchartParse, IgnoresStylingStatements) {
+TEST(MermaidFlowchartParse, AppliesPlainColoursOfClassesAndStyles) {
   auto model = parse(
-      "graph TD\nA\nstyle A fill:#f00\nclassDef hot fill:red\nclass A hot\nclick A call()\nlinkStyle 0 stroke:red\n"
-      "direction LR\nend\nclassy");
-  EXPECT_EQ(idsOf(model), (Ids{"A", "classy"}));
+      "graph TD\nA[Start]:::hot --> B\nC\nD\nclassDef hot fill:#f96,stroke:#333,stroke-width:4px,color:#fff\n"
+      "classDef cold,calm fill:rgb(1, 2, 3)\nclass B,C cold\nstyle C stroke:red,color:blue;\n"
+      "style D fill:url(#x),stroke:\"/><script>\nclick A call()\nlinkStyle 0 stroke:red\ndirection LR\nend\nclassy");
+  EXPECT_EQ(idsOf(model), (Ids{"A", "B", "C", "D", "classy"}));
+  const auto colours = [&](int i) {
+    const NodeColours& c = model.nodes[i].colours;
+    return c.fill + "|" + c.stroke + "|" + c.text;
+  };
+  EXPECT_EQ(model.nodes[0].label, "Start");
+  EXPECT_EQ(colours(0), "#f96|#333|#fff");
+  EXPECT_EQ(colours(1), "rgb(1,2,3)||");
+  EXPECT_EQ(colours(2), "rgb(1,2,3)|red|blue");  // the style line wins over the class
+  EXPECT_EQ(colours(3), "||");                     // values that are no plain colour are dropped
 }
 
 TEST(MermaidFlowchartParse, CollectsSubgraphMembers) {

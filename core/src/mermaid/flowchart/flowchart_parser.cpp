@@ -5,6 +5,7 @@
 #include "edge_forms.hpp"
 #include "flowchart_model.hpp"
 #include "node_reference.hpp"
+#include "node_styles.hpp"
 
 namespace vellit::mermaid {
 
@@ -14,8 +15,8 @@ constexpr std::pair<std::string_view, Direction> kDirections[] = {
     {"TB", Direction::TB}, {"TD", Direction::TB}, {"BT", Direction::BT}, {"RL", Direction::RL}, {"LR", Direction::LR},
 };
 
-// Statements that style or link nodes, which the drawing ignores.
-constexpr std::string_view kIgnoredKeywords[] = {"direction", "click", "style", "classDef", "class", "linkStyle"};
+// Statements that link nodes or style edges, which the drawing ignores.
+constexpr std::string_view kIgnoredKeywords[] = {"direction", "click", "linkStyle"};
 
 Direction headerDirection(std::string_view header) {
   const std::size_t keyword = startsWithKeyword(header, "graph") ? 5 : 9;  // "flowchart"
@@ -23,6 +24,17 @@ Direction headerDirection(std::string_view header) {
   for (const auto& [name, direction] : kDirections)
     if (equalsIgnoringCase(token, name)) return direction;
   return Direction::TB;
+}
+
+// Where the statement starting at `start` ends: the next ";" outside double quotes, or
+// the end of the line.
+std::size_t statementEnd(std::string_view line, std::size_t start) {
+  bool quoted = false;
+  for (std::size_t i = start; i < line.size(); ++i) {
+    if (line[i] == '"') quoted = !quoted;
+    else if (line[i] == ';' && !quoted) return i;
+  }
+  return line.size();
 }
 
 class FlowchartParser {
@@ -35,11 +47,13 @@ class FlowchartParser {
     }
     for (const auto keyword : kIgnoredKeywords)
       if (startsWithKeyword(text, keyword)) return;
+    if (styles_.statement(text)) return;
     if (!edgeChain(text)) reference(text);
   }
 
   FlowchartModel finish(Direction direction) {
     model_.direction = direction;
+    styles_.apply(model_.nodes);
     return std::move(model_);
   }
 
@@ -63,6 +77,7 @@ class FlowchartParser {
   std::optional<int> reference(std::string_view text) {
     auto ref = parseNodeReference(text);
     if (!ref) return std::nullopt;
+    if (!ref->className.empty()) styles_.assignClass(ref->id, ref->className);
     bool created = false;
     const int index = model_.nodes.intern(ref->id, &created);
     if (created || ref->explicitForm) {
@@ -101,6 +116,7 @@ class FlowchartParser {
   }
 
   FlowchartModel model_;
+  NodeStyles styles_;
   std::vector<int> open_;  // indices of the open subgraphs, innermost last
   std::vector<std::unordered_set<int>> memberSets_;
 };
@@ -112,8 +128,7 @@ FlowchartModel parseFlowchart(const std::vector<std::string_view>& statements) {
   for (std::size_t i = 1; i < statements.size(); ++i) {
     const std::string_view line = statements[i];
     for (std::size_t start = 0; start <= line.size();) {
-      std::size_t end = line.find(';', start);
-      if (end == std::string_view::npos) end = line.size();
+      const std::size_t end = statementEnd(line, start);
       const std::string_view piece = trimSpace(line.substr(start, end - start));
       if (!piece.empty()) parser.statement(piece);
       start = end + 1;

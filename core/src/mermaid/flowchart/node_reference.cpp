@@ -89,12 +89,29 @@ Shape shapeNamed(std::string_view name) {
   return Shape::Rect;
 }
 
+namespace {
+
+// Splits a trailing ":::name" (names of word characters, "-" and ",") off a reference.
+std::string_view takeClassName(std::string_view& text) {
+  const std::size_t at = text.rfind(":::");
+  if (at == std::string_view::npos || at + 3 >= text.size()) return {};
+  const std::string_view name = text.substr(at + 3);
+  for (const char c : name)
+    if (!isWordChar(c) && c != '-' && c != ',') return {};
+  text = trimSpace(text.substr(0, at));
+  return name;
+}
+
+}  // namespace
+
 std::optional<NodeReference> parseNodeReference(std::string_view text) {
   text = trimSpace(text);
+  const std::string_view className = takeClassName(text);
   std::size_t idEnd = 0;
   while (idEnd < text.size() && isIdChar(text[idEnd])) ++idEnd;
   if (idEnd == 0) return std::nullopt;
   NodeReference ref;
+  ref.className = className;
   ref.id = text.substr(0, idEnd);
   ref.label = ref.id;
   const std::string_view rest = text.substr(skipSpace(text, idEnd));

@@ -179,6 +179,16 @@ TEST(MermaidFlowchartParse, AppliesPlainColoursOfClassesAndStyles) {
   EXPECT_EQ(colours(3), "||");                     // values that are no plain colour are dropped
 }
 
+TEST(MermaidFlowchartParse, EdgesToASubgraphMakeNoStrayNode) {
+  auto model = parse(
+      "graph TD\nsubgraph one\na1 --> a2\nend\nsubgraph two [Second]\nb1 --> b2\nend\none --> two\nc --> one\n"
+      "x --> later\nsubgraph later\nl1\nend");
+  EXPECT_EQ(idsOf(model), (Ids{"a1", "a2", "b1", "b2", "c", "x", "later", "l1"}));
+  const auto edges = edgesOf(model);
+  EXPECT_EQ(edges[2], (EdgeView{"a2", "b1", "", true, Solid}));  // leaves from the last member, enters at the first
+  EXPECT_EQ(edges[3], (EdgeView{"c", "a1", "", true, Solid}));
+}
+
 TEST(MermaidFlowchartParse, CollectsSubgraphMembers) {
   auto model = parse(
       "graph TD\nX\nsubgraph s1 [My group]\nA --> B\nX\nsubgraph inner\nC\nend\nB\nend\nsubgraph \"Quoted\"\nend\n"

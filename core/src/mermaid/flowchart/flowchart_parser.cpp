@@ -1,4 +1,5 @@
 #include <optional>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "../toolkit/source_text.hpp"
@@ -69,6 +70,7 @@ class FlowchartParser {
       subgraph.id = subgraph.label = stripQuotes(rest);
     }
     open_.push_back(static_cast<int>(model_.subgraphs.size()));
+    subgraphIndex_.try_emplace(subgraph.id, static_cast<int>(model_.subgraphs.size()));
     model_.subgraphs.push_back(std::move(subgraph));
     memberSets_.emplace_back();
   }
@@ -92,6 +94,18 @@ class FlowchartParser {
     return index;
   }
 
+  // An edge's end. A plain id that names an earlier subgraph with members means the
+  // subgraph: the edge then enters at its first member or leaves from its last one, and
+  // no node of that name is made.
+  std::optional<int> endpoint(std::string_view text, bool isTarget) {
+    const std::string_view id = trimSpace(text);
+    if (const auto it = subgraphIndex_.find(std::string(id)); it != subgraphIndex_.end()) {
+      const auto& members = model_.subgraphs[static_cast<std::size_t>(it->second)].members;
+      if (!members.empty() && model_.nodes.find(id) < 0) return isTarget ? members.front() : members.back();
+    }
+    return reference(text);
+  }
+
   // "A --> B --> C": each edge's right text, when it is itself an edge, gives its left
   // end to the edge before. False when the statement is no edge at all.
   bool edgeChain(std::string_view text) {
@@ -108,8 +122,8 @@ class FlowchartParser {
       chain.push_back(*next);
     }
     for (const auto& part : chain) {
-      const auto from = reference(part.left);
-      const auto to = reference(part.right);
+      const auto from = endpoint(part.left, /*isTarget=*/false);
+      const auto to = endpoint(part.right, /*isTarget=*/true);
       if (from && to) model_.edges.push_back({*from, *to, std::string(part.label), part.directed, part.style});
     }
     return true;
@@ -118,6 +132,7 @@ class FlowchartParser {
   FlowchartModel model_;
   NodeStyles styles_;
   std::vector<int> open_;  // indices of the open subgraphs, innermost last
+  std::unordered_map<std::string, int> subgraphIndex_;  // first subgraph of each id
   std::vector<std::unordered_set<int>> memberSets_;
 };
 

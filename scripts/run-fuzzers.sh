@@ -22,6 +22,8 @@ for target in "$build"/core/*_fuzz; do
   # A committed seed folder (core/fuzz/corpus/<target>/) is read along with the corpus.
   seeds=()
   [ -d "core/fuzz/corpus/$name" ] && seeds=("core/fuzz/corpus/$name")
+  # A committed dictionary (core/fuzz/<target>.dict) guides the mutations.
+  [ -f "core/fuzz/$name.dict" ] && seeds+=("-dict=core/fuzz/$name.dict")
   if "$target" "$corpus" "${seeds[@]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
       -artifact_prefix="$build/findings/$name-" >"$build/findings/$name.log" 2>&1; then
     echo "ok - $name"

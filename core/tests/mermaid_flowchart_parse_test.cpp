@@ -179,6 +179,22 @@ TEST(MermaidFlowchartParse, AppliesPlainColoursOfClassesAndStyles) {
   EXPECT_EQ(colours(3), "||");                     // values that are no plain colour are dropped
 }
 
+TEST(MermaidFlowchartParse, MarkdownStringsLoseTheirMarkersAndWrap) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"`**bold** and _italic_`", "bold and italic"},
+      {"`__strong__ *em* snake_case`", "strong em snake_case"},
+      {"`a<br>b`", "a<br>b"},
+      {"`one two three four five six seven eight`", "one two three four five six<br>seven eight"},
+      {"**not markdown**", "**not markdown**"},
+      {"`", "`"},
+  };
+  for (const auto& [text, label] : cases) {
+    auto model = parse("graph TD\nA[\"" + std::string(text) + "\"] -->|\"" + std::string(text) + "\"| B");
+    EXPECT_EQ(model.nodes[0].label, label) << text;
+    EXPECT_EQ(model.edges.at(0).label, label) << text;
+  }
+}
+
 TEST(MermaidFlowchartParse, EdgesToASubgraphMakeNoStrayNode) {
   auto model = parse(
       "graph TD\nsubgraph one\na1 --> a2\nend\nsubgraph two [Second]\nb1 --> b2\nend\none --> two\nc --> one\n"

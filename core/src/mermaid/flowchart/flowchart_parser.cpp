@@ -5,6 +5,7 @@
 #include "../toolkit/source_text.hpp"
 #include "edge_forms.hpp"
 #include "flowchart_model.hpp"
+#include "markdown_label.hpp"
 #include "node_reference.hpp"
 #include "node_styles.hpp"
 
@@ -124,7 +125,7 @@ class FlowchartParser {
     for (const auto& part : chain) {
       const auto from = endpoint(part.left, /*isTarget=*/false);
       const auto to = endpoint(part.right, /*isTarget=*/true);
-      if (from && to) model_.edges.push_back({*from, *to, std::string(part.label), part.directed, part.style});
+      if (from && to) model_.edges.push_back({*from, *to, markdownLabel(part.label), part.directed, part.style});
     }
     return true;
   }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "../toolkit/source_text.hpp"
+#include "markdown_label.hpp"
 
 namespace vellit::mermaid {
 
@@ -123,7 +124,7 @@ std::optional<NodeReference> parseNodeReference(std::string_view text) {
   for (const auto& form : kBracketForms) {
     if (rest.size() < form.open.size() + form.close.size() || !rest.starts_with(form.open) || !rest.ends_with(form.close))
       continue;
-    ref.label = stripQuotes(rest.substr(form.open.size(), rest.size() - form.open.size() - form.close.size()));
+    ref.label = markdownLabel(stripQuotes(rest.substr(form.open.size(), rest.size() - form.open.size() - form.close.size())));
     ref.shape = form.shape;
     ref.explicitForm = true;
     return ref;

@@ -96,16 +96,18 @@ struct Figures {
   int sources = 0, failed = 0, missingLabels = 0, overlaps = 0, clipped = 0;
 };
 
-// Text whose estimated extent (7 units a character about its anchor) leaves the view box.
+// Text whose estimated extent (6.5 units a character about its anchor) leaves the view
+// box. A tspan takes its text element's anchor.
 int clippedTexts(const std::string& svg, double width) {
   int clipped = 0;
-  static const std::regex element(R"(<(?:text|tspan)\b([^>]*)>([^<]+))");
+  std::string anchor;
+  static const std::regex element(R"(<(text|tspan)\b([^>]*)>([^<]*))");
   for (auto it = std::sregex_iterator(svg.begin(), svg.end(), element); it != std::sregex_iterator(); ++it) {
-    const std::string tag = "<t " + (*it)[1].str() + ">";
-    if (attribute(tag, "x").empty() || !attribute(tag, "transform").empty()) continue;
+    const std::string tag = "<t " + (*it)[2].str() + ">";
+    if ((*it)[1] == "text") anchor = attribute(tag, "text-anchor");
+    if ((*it)[3].length() == 0 || attribute(tag, "x").empty() || !attribute(tag, "transform").empty()) continue;
     const double x = std::stod(attribute(tag, "x"));
-    const double length = static_cast<double>(unescape((*it)[2].str()).size()) * 6.5;
-    const std::string anchor = attribute(tag, "text-anchor");
+    const double length = static_cast<double>(unescape((*it)[3].str()).size()) * 6.5;
     const double left = anchor == "middle" ? x - length / 2 : anchor == "end" ? x - length : x;
     if (left < -1 || left + length > width + 1) ++clipped;
   }

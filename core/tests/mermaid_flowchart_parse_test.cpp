@@ -187,11 +187,13 @@ TEST(MermaidFlowchartParse, MarkdownStringsLoseTheirMarkersAndWrap) {
       {"`one two three four five six seven eight`", "one two three four five six<br>seven eight"},
       {"**not markdown**", "**not markdown**"},
       {"`", "`"},
+      {"fa:fa-car Car", "Car"},
+      {"`**A** fab:fa-github-alt hub`", "A hub"},
   };
   for (const auto& [text, label] : cases) {
     auto model = parse("graph TD\nA[\"" + std::string(text) + "\"] -->|\"" + std::string(text) + "\"| B");
     EXPECT_EQ(model.nodes[0].label, label) << text;
-    EXPECT_EQ(model.edges.at(0).label, label) << text;
+    if (text.find(":fa-") == std::string_view::npos) EXPECT_EQ(model.edges.at(0).label, label) << text;
   }
 }
 

@@ -81,6 +81,20 @@ void readAttributes(std::string_view inner, NodeReference& ref) {
   ref.label = label ? *label : (title ? *title : ref.id);
 }
 
+// Icon names ("fa:fa-car Car", "fab:fa-github") are not drawn: the text beside them is.
+std::string withoutIcons(std::string label) {
+  for (std::size_t at = label.find(":fa-"); at != std::string::npos; at = label.find(":fa-", at)) {
+    std::size_t start = at;
+    while (start > 0 && isWordChar(label[start - 1])) --start;
+    std::size_t end = at + 4;
+    while (end < label.size() && (isWordChar(label[end]) || label[end] == '-')) ++end;
+    if (end < label.size() && label[end] == ' ') ++end;
+    label.erase(start, end - start);
+    at = start;
+  }
+  return label;
+}
+
 }  // namespace
 
 Shape shapeNamed(std::string_view name) {
@@ -124,7 +138,7 @@ std::optional<NodeReference> parseNodeReference(std::string_view text) {
   for (const auto& form : kBracketForms) {
     if (rest.size() < form.open.size() + form.close.size() || !rest.starts_with(form.open) || !rest.ends_with(form.close))
       continue;
-    ref.label = markdownLabel(stripQuotes(rest.substr(form.open.size(), rest.size() - form.open.size() - form.close.size())));
+    ref.label = withoutIcons(markdownLabel(stripQuotes(rest.substr(form.open.size(), rest.size() - form.open.size() - form.close.size()))));
     ref.shape = form.shape;
     ref.explicitForm = true;
     return ref;

@@ -205,6 +205,9 @@ TEST(MermaidFlowchartParse, EdgesToASubgraphMakeNoStrayNode) {
   const auto edges = edgesOf(model);
   EXPECT_EQ(edges[2], (EdgeView{"a2", "b1", "", true, Solid}));  // leaves from the last member, enters at the first
   EXPECT_EQ(edges[3], (EdgeView{"c", "a1", "", true, Solid}));
+  // A subgraph that only holds subgraphs reaches their nodes.
+  auto nested = parse("graph TD\nsubgraph top\nsubgraph inner\ni1 --> i2\nend\nend\nA --> top --> B");
+  EXPECT_EQ(idsOf(nested), (Ids{"i1", "i2", "A", "B"}));
 }
 
 TEST(MermaidFlowchartParse, CollectsSubgraphMembers) {

@@ -1,5 +1,6 @@
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <unordered_set>
 
 #include "../toolkit/source_text.hpp"
@@ -74,6 +75,7 @@ class FlowchartParser {
     subgraphIndex_.try_emplace(subgraph.id, static_cast<int>(model_.subgraphs.size()));
     model_.subgraphs.push_back(std::move(subgraph));
     memberSets_.emplace_back();
+    reach_.push_back({-1, -1});
   }
 
   // Registers a node reference; the node's index, or none when the text names no node.
@@ -88,6 +90,11 @@ class FlowchartParser {
       node.label = std::move(ref->label);
       node.shape = ref->shape;
     }
+    for (const int open : open_) {  // the node is inside every open subgraph
+      auto& [first, last] = reach_[static_cast<std::size_t>(open)];
+      if (first < 0) first = index;
+      last = index;
+    }
     if (!open_.empty()) {
       const auto innermost = static_cast<std::size_t>(open_.back());
       if (memberSets_[innermost].insert(index).second) model_.subgraphs[innermost].members.push_back(index);
@@ -95,14 +102,14 @@ class FlowchartParser {
     return index;
   }
 
-  // An edge's end. A plain id that names an earlier subgraph with members means the
-  // subgraph: the edge then enters at its first member or leaves from its last one, and
-  // no node of that name is made.
+  // An edge's end. A plain id that names an earlier subgraph holding nodes (its own or
+  // its nested subgraphs') means the subgraph: the edge then enters at the first node
+  // mentioned inside it or leaves from the last one, and no node of that name is made.
   std::optional<int> endpoint(std::string_view text, bool isTarget) {
     const std::string_view id = trimSpace(text);
     if (const auto it = subgraphIndex_.find(std::string(id)); it != subgraphIndex_.end()) {
-      const auto& members = model_.subgraphs[static_cast<std::size_t>(it->second)].members;
-      if (!members.empty() && model_.nodes.find(id) < 0) return isTarget ? members.front() : members.back();
+      const auto [first, last] = reach_[static_cast<std::size_t>(it->second)];
+      if (first >= 0 && model_.nodes.find(id) < 0) return isTarget ? first : last;
     }
     return reference(text);
   }
@@ -134,6 +141,7 @@ class FlowchartParser {
   NodeStyles styles_;
   std::vector<int> open_;  // indices of the open subgraphs, innermost last
   std::unordered_map<std::string, int> subgraphIndex_;  // first subgraph of each id
+  std::vector<std::pair<int, int>> reach_;  // per subgraph: first and last node inside it, nested ones too
   std::vector<std::unordered_set<int>> memberSets_;
 };
 

@@ -45,7 +45,7 @@ class FlowchartParser {
   void statement(std::string_view text) {
     if (startsWithIgnoringCase(text, "subgraph") && isSpaceAt(text, 8)) return openSubgraph(trimSpace(text.substr(8)));
     if (equalsIgnoringCase(text, "end")) {
-      if (!open_.empty()) open_.pop_back();
+      if (!open_.empty()) closeSubgraph();
       return;
     }
     for (const auto keyword : kIgnoredKeywords)
@@ -78,6 +78,16 @@ class FlowchartParser {
     reach_.push_back({-1, -1});
   }
 
+  // The closing subgraph's nodes are inside its parent too.
+  void closeSubgraph() {
+    const auto [first, last] = reach_[static_cast<std::size_t>(open_.back())];
+    open_.pop_back();
+    if (open_.empty() || first < 0) return;
+    auto& parent = reach_[static_cast<std::size_t>(open_.back())];
+    if (parent.first < 0) parent.first = first;
+    parent.second = last;
+  }
+
   // Registers a node reference; the node's index, or none when the text names no node.
   std::optional<int> reference(std::string_view text) {
     auto ref = parseNodeReference(text);
@@ -90,8 +100,8 @@ class FlowchartParser {
       node.label = std::move(ref->label);
       node.shape = ref->shape;
     }
-    for (const int open : open_) {  // the node is inside every open subgraph
-      auto& [first, last] = reach_[static_cast<std::size_t>(open)];
+    if (!open_.empty()) {  // the innermost subgraph reaches it; its parents when it closes
+      auto& [first, last] = reach_[static_cast<std::size_t>(open_.back())];
       if (first < 0) first = index;
       last = index;
     }

@@ -27,6 +27,7 @@ import {
   BLOCK_EDITOR_CTX,
   type AnchorRect,
   type BlockEditorContext,
+  type EditKind,
   type FocusRequest,
   type ReadonlySignal,
   type SelectionRecord,
@@ -62,7 +63,6 @@ interface SlashMenuState {
   readonly y: number;
 }
 
-type Recording = 'typing' | 'structural';
 
 const _SCROLL_MARGIN = 8;
 
@@ -132,7 +132,7 @@ export class BlockEditor extends SignalWatcher(LitElement) {
     readOnly: this.#readOnly,
     focusRequest: this.#focusRequest,
     updateContent: (id, content) => this.updateContent(id, content),
-    updateMeta: (id, patch) => this.updateMeta(id, patch),
+    updateMeta: (id, patch, change) => this.updateMeta(id, patch, change),
     insertAfter: (id, type, content) => this.insertAfter(id, type, content),
     deleteBlock: (id) => this.deleteBlock(id),
     mergeWithPrevious: (id) => this.mergeWithPrevious(id),
@@ -271,9 +271,9 @@ export class BlockEditor extends SignalWatcher(LitElement) {
     this.#apply(ops.updateContent(this.blocks, blockId, content), 'typing');
   }
 
-  updateMeta(blockId: string, patch: BlockMeta): void {
+  updateMeta(blockId: string, patch: BlockMeta, change: EditKind = 'typing'): void {
     if (this.readonly) return;
-    this.#apply(ops.updateMeta(this.blocks, blockId, patch), 'typing');
+    this.#apply(ops.updateMeta(this.blocks, blockId, patch), change);
   }
 
   insertAfter(blockId: string, type = 'paragraph', content?: string): string {
@@ -330,6 +330,15 @@ export class BlockEditor extends SignalWatcher(LitElement) {
     this.#emit([block]);
     this.#requestFocus({ blockId: block.id, position: 'start' });
     return block.id;
+  }
+
+  /**
+   * Puts in a whole new list as one step that undo takes back, for content that comes
+   * from outside the editor (the assistant's document actions).
+   */
+  replaceAllBlocks(blocks: readonly Block[]): void {
+    if (this.readonly || blocks === this.blocks) return;
+    this.#apply({ blocks }, 'structural');
   }
 
   undo(): void {
@@ -451,7 +460,7 @@ export class BlockEditor extends SignalWatcher(LitElement) {
     },
   };
 
-  #record(kind: Recording): void {
+  #record(kind: EditKind): void {
     if (this.#restoring) return;
     if (kind === 'structural') {
       this.#orderChanged = true;
@@ -461,7 +470,7 @@ export class BlockEditor extends SignalWatcher(LitElement) {
     }
   }
 
-  #apply(edit: ops.Edit | null, kind: Recording): void {
+  #apply(edit: ops.Edit | null, kind: EditKind): void {
     if (!edit) return;
     this.#record(kind);
     this.#commit(edit);

@@ -76,9 +76,11 @@ std::vector<double> columnGaps(const SequenceModel& model, const std::vector<dou
       }
       continue;
     }
+    const double need = textWidth(event.text) + 24;
+    // Boxes are at least kMinBoxWidth wide and gaps only grow: most messages fit at once.
+    if (need <= static_cast<double>(b - a) * (gap + kMinBoxWidth)) continue;
     double have = 0;
     for (std::size_t k = a; k < b; ++k) have += boxWidths[k] / 2 + gaps[k] + boxWidths[k + 1] / 2;
-    const double need = textWidth(event.text) + 24;
     if (have < need) gaps[b - 1] += need - have;
   }
   return gaps;
@@ -167,10 +169,11 @@ class RowPlacer {
   }
 
   void message(std::size_t e, const SequenceEvent& ev) {
-    for (std::size_t p = 0; p < model_.participants.size(); ++p) {
-      if (model_.participants[p].createdBy != static_cast<int>(e)) continue;
-      layout_.headTops[p] = row_;  // the created participant's head comes in at this row
+    for (const int p : {ev.from, ev.to}) {
+      if (model_.participants[static_cast<std::size_t>(p)].createdBy != static_cast<int>(e)) continue;
+      layout_.headTops[static_cast<std::size_t>(p)] = row_;  // the created participant's head comes in here
       row_ += layout_.headerHeight + 4;
+      if (ev.from == ev.to) break;
     }
     const double extra = extraLines(ev.text);
     const double from = centre(ev.from), to = centre(ev.to);

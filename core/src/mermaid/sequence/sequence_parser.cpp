@@ -41,6 +41,19 @@ constexpr std::string_view kColourNames[] = {
     "yellow",
 };
 
+// Every word that starts a statement other than a message (checked before the rest).
+constexpr std::string_view kStatementWords[] = {
+    "create", "destroy", "note", "loop", "alt", "opt", "par", "critical", "break", "rect", "else", "and", "option",
+    "box", "end", "autonumber", "activate", "deactivate",
+};
+
+bool startsWithStatementWord(std::string_view s) {
+  const std::string_view word = s.substr(0, findSpace(s, 0));
+  for (const auto keyword : kStatementWords)
+    if (equalsIgnoringCase(word, keyword)) return true;
+  return false;
+}
+
 // When `s` is `keyword` alone or followed by white space, the trimmed rest ("" alone).
 std::optional<std::string_view> keywordStatement(std::string_view s, std::string_view keyword) {
   if (equalsIgnoringCase(s, keyword)) return std::string_view{};
@@ -94,6 +107,7 @@ class SequenceParser {
  public:
   void statement(std::string_view s) {
     if (declaration(s, "participant", false) || declaration(s, "actor", true)) return;
+    if (!startsWithStatementWord(s)) return message(s);
     if (const auto rest = afterKeywordAndSpace(s, "create")) {
       if (declaration(*rest, "participant", false) || declaration(*rest, "actor", true)) pendingCreate_ = lastDeclared_;
       return;

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "../layered/graph_writer.hpp"
 #include "../toolkit/marker_counter.hpp"
@@ -52,8 +53,11 @@ class SequenceWriter {
       line(out_, "tm-mermaid__lifeline", {c, layout_.headTops[i] + layout_.headerHeight}, {c, layout_.lifelineEnds[i]});
     }
     for (const auto& bar : layout_.bars) activation(bar);
+    std::vector<std::vector<const SequenceEvent*>> frameEvents(model_.frames.size());
+    for (const auto& event : model_.events)
+      if (event.frame >= 0) frameEvents[static_cast<std::size_t>(event.frame)].push_back(&event);
     for (std::size_t f = 0; f < model_.frames.size(); ++f)
-      if (model_.frames[f].keyword != "rect") frame(f);
+      if (model_.frames[f].keyword != "rect") frame(f, frameEvents[f]);
     for (std::size_t i = 0; i < model_.participants.size(); ++i) {
       head(i, layout_.headTops[i]);
       if (model_.participants[i].destroyedBy < 0) head(i, layout_.lifelineEnd);
@@ -170,7 +174,7 @@ class SequenceWriter {
 
   // The frame's outline, its keyword in a tab at the top left, its label in brackets beside
   // the tab, and a dashed divider with its own bracketed label for every else/and/option.
-  void frame(std::size_t f) {
+  void frame(std::size_t f, const std::vector<const SequenceEvent*>& events) {
     const FrameBox& box = layout_.frames[f];
     const std::string& keyword = model_.frames[f].keyword;
     Tag(out_, "rect").attr("class", "tm-mermaid__seq-frame").num("x", box.left).num("y", box.top)
@@ -185,8 +189,8 @@ class SequenceWriter {
         .num("y", box.top + kTabHeight / 2).attr("text-anchor", "middle").attr("dominant-baseline", "central")
         .attr("font-size", "11").attr("font-weight", "600").attr("font-family", kFont).text(keyword);
     std::size_t divider = 0;
-    for (const auto& event : model_.events) {
-      if (event.frame != static_cast<int>(f)) continue;
+    for (const SequenceEvent* e : events) {
+      const SequenceEvent& event = *e;
       if (event.kind == EventKind::FrameOpen) bracketed(event.text, box.left + tab + 8, box.top + kTabHeight / 2, false);
       if (event.kind != EventKind::FrameDivider || divider >= box.dividers.size()) continue;
       const double y = box.dividers[divider++];

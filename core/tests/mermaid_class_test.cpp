@@ -30,6 +30,8 @@ TEST(MermaidClass, ReadsEveryRelationToken) {
       {"A ..> B", End::None, End::Arrow, true},          {"A <.. B", End::Arrow, End::None, true},
       {"A .. B", End::None, End::None, true},            {"A -- B", End::None, End::None, false},
       {"A \"1\" --> \"many\" B : has", End::None, End::Arrow, false},
+      // Without spaces, a name ending or starting in "o" is no diamond.
+      {"A-->B", End::None, End::Arrow, false},           {"A<|--B", End::Triangle, End::None, false},
   };
   for (const auto& [statement, tail, head, dashed] : cases) {
     const ClassModel model = parse(statement);
@@ -43,6 +45,12 @@ TEST(MermaidClass, ReadsEveryRelationToken) {
   }
   EXPECT_EQ(parse("A --> B : \"uses\" x").relations[0].label, "\"uses\" x");
   EXPECT_TRUE(parse("A : --> x").relations.empty());  // no class name before the token
+  const ClassModel joined = parse("Foo-->Bar\nZoo--oBob");
+  ASSERT_EQ(joined.relations.size(), 2u);
+  EXPECT_EQ(joined.classes.nodes()[0].id, "Foo");
+  EXPECT_EQ(joined.relations[0].head, End::Arrow);
+  EXPECT_EQ(joined.classes.nodes()[2].id, "Zoo");
+  EXPECT_EQ(joined.classes.nodes()[3].id, "oBob");  // "--o" joined to a name is an edge then the name
 }
 
 TEST(MermaidClass, ReadsClassesMembersAndGenerics) {

@@ -41,6 +41,18 @@ std::size_t nameEnd(std::string_view s, std::size_t pos) {
   return pos;
 }
 
+// Where `token` first stands in `s`. An "o" diamond must not touch a name on its own
+// side, so that "Foo-->Bar" is an arrow from Foo, not a diamond after "Fo".
+std::size_t tokenAt(std::string_view s, std::string_view token) {
+  for (std::size_t at = s.find(token); at != std::string_view::npos; at = s.find(token, at + 1)) {
+    if (token.front() == 'o' && at > 0 && isWordChar(s[at - 1])) continue;
+    const std::size_t end = at + token.size();
+    if (token.back() == 'o' && end < s.size() && isWordChar(s[end])) continue;
+    return at;
+  }
+  return std::string_view::npos;
+}
+
 // The class name ending a relation's left side, before an optional quoted multiplicity.
 std::optional<std::string_view> leftName(std::string_view before) {
   before = trimSpace(before);
@@ -131,7 +143,7 @@ class ClassParser {
 
   bool relation(std::string_view s) {
     for (const auto& token : kRelationTokens) {
-      const std::size_t at = s.find(token.text);
+      const std::size_t at = tokenAt(s, token.text);
       if (at == std::string_view::npos) continue;
       std::string_view after = s.substr(at + token.text.size());
       std::string_view label;

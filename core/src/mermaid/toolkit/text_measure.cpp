@@ -78,6 +78,7 @@ std::size_t labelLineCount(std::string_view label) {
 }
 
 std::vector<std::string> wrapLabel(std::string_view label, std::size_t width) {
+  if (label.find('<') == std::string_view::npos) return wrapText(label, width);  // no break tags
   std::vector<std::string> lines;
   for (const auto piece : textLines(label)) {
     if (piece.empty()) continue;

@@ -65,6 +65,13 @@ TEST(MermaidClass, ReadsClassesMembersAndGenerics) {
   EXPECT_EQ(animal.attributes, (std::vector<std::string>{"+int age", "+String name"}));
   EXPECT_EQ(animal.methods, (std::vector<std::string>{"+isMammal() bool", "+run()"}));
   EXPECT_EQ(className("A~B~C~D~E"), "ACE");
+  // Generic parameters are shown in angle brackets, in names and members alike.
+  EXPECT_EQ(model.classes.nodes()[1].label, "List<int>");
+  EXPECT_EQ(model.classes.nodes()[0].label, "Animal");
+  const ClassModel typed = parse("class Box~T~ {\n  +List~T~ items\n  +get(int i) T\n}\nBox~T~ --> Shelf");
+  EXPECT_EQ(typed.classes.nodes()[0].label, "Box<T>");
+  EXPECT_EQ(typed.members[0].attributes, (std::vector<std::string>{"+List<T> items"}));
+  EXPECT_EQ(typed.relations.size(), 1u);
 }
 
 TEST(MermaidClass, SizesBoxesByTheirCompartments) {

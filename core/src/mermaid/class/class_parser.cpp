@@ -62,7 +62,7 @@ std::optional<std::string_view> leftName(std::string_view before) {
     before = trimSpace(before.substr(0, open));
   }
   std::size_t start = before.size();
-  while (start > 0 && isWordChar(before[start - 1])) --start;
+  while (start > 0 && isNameChar(before[start - 1])) --start;
   if (start == before.size()) return std::nullopt;
   return before.substr(start);
 }
@@ -75,11 +75,11 @@ std::optional<std::string_view> rightName(std::string_view after) {
       if (close == std::string_view::npos) continue;
       const std::size_t name = skipSpace(after, close + 1);
       std::size_t end = name;
-      while (end < after.size() && isWordChar(after[end])) ++end;
+      while (end < after.size() && isNameChar(after[end])) ++end;
       if (end > name) return after.substr(name, end - name);
-    } else if (isWordChar(after[pos])) {
+    } else if (isNameChar(after[pos])) {
       std::size_t end = pos;
-      while (end < after.size() && isWordChar(after[end])) ++end;
+      while (end < after.size() && isNameChar(after[end])) ++end;
       return after.substr(pos, end - pos);
     }
   }
@@ -177,9 +177,9 @@ class ClassParser {
     if (line.size() >= 4 && line.starts_with("<<") && line.ends_with(">>")) {
       members.annotation = trimSpace(line.substr(2, line.size() - 4));
     } else if (line.find('(') != std::string_view::npos) {
-      members.methods.emplace_back(line);
+      members.methods.push_back(genericText(line));
     } else {
-      members.attributes.emplace_back(line);
+      members.attributes.push_back(genericText(line));
     }
   }
 
@@ -187,6 +187,7 @@ class ClassParser {
     bool created = false;
     const int index = model_.classes.intern(className(written), &created);
     if (created) model_.members.emplace_back();
+    if (written.find('~') != std::string_view::npos) model_.classes[index].label = genericText(written);
     return index;
   }
 
@@ -196,6 +197,17 @@ class ClassParser {
 };
 
 }  // namespace
+
+std::string genericText(std::string_view written) {
+  std::string text(written);
+  bool opening = true;
+  for (char& c : text) {
+    if (c != '~') continue;
+    c = opening ? '<' : '>';
+    opening = !opening;
+  }
+  return text;
+}
 
 std::string className(std::string_view written) {
   std::string name;

@@ -5,7 +5,7 @@ import { classMap } from 'lit/directives/class-map.js';
 import { unsafeHTML } from 'lit/directives/unsafe-html.js';
 import '../../controls/icons/icon.js';
 import { renderEquation, type EquationResult } from '../../engine/index.js';
-import { keepFocusOnPress } from './block-component.js';
+import { keepFocus } from './block-component.js';
 import { SourceBlock, type SourceMode } from './source/source-block.js';
 
 // prettier-ignore
@@ -76,7 +76,7 @@ export class EquationBlock extends SourceBlock {
             role="tab"
             class="tm-block-equation__tab ${this._mode === tab.mode ? 'tm-block-equation__tab--active' : ''}"
             aria-selected=${String(this._mode === tab.mode)}
-            @mousedown=${keepFocusOnPress}
+            @mousedown=${keepFocus}
             @click=${() => this.setMode(tab.mode)}
           >
             <tm-icon name=${tab.icon} size=${_ICON}></tm-icon><span>${tab.label}</span>
@@ -87,7 +87,7 @@ export class EquationBlock extends SourceBlock {
           class="tm-block-equation__copy"
           aria-label=${copyLabel}
           title=${this._copied ? 'Copied' : 'Copy LaTeX'}
-          @mousedown=${keepFocusOnPress}
+          @mousedown=${keepFocus}
           @click=${this.copySource}
         >
           <tm-icon name=${this._copied ? 'check' : 'copy'} size=${_ICON}></tm-icon>

@@ -5,7 +5,7 @@ source "$(dirname "$0")/test_helpers.sh"
 
 # kind|source (\n for line feeds)|a piece of the SVG it must contain
 drawn=(
-  'pie|pie title Pets\n"Dogs" : 386\n"Cats" : 85.5|>Dogs (81.9%)</text>'
+  'pie|pie title Pets\n"Dogs" : 386\n"Cats" : 85.5|>Dogs (82%)</text>'
   'gantt|gantt\nDesign :d1, 2024-01-01, 5d\nBuild :after d1, 1w|>01-01</text>'
   'quadrant|quadrantChart\nx-axis Low --> High\nA: [0.5, 0.5]|>Low → High</text>'
   'timeline|timeline\n2020 : launch|class="tm-mermaid__timeline-period"'

@@ -4,6 +4,7 @@
 // desktop and browser mode and the interface's half of the close protocol.
 
 import { html, LitElement, nothing, type PropertyValues, type TemplateResult } from 'lit';
+import { guard } from 'lit/directives/guard.js';
 import { keyed } from 'lit/directives/keyed.js';
 import { computed, signal, SignalWatcher } from '@lit-labs/signals';
 import '../controls/index.js';
@@ -282,9 +283,12 @@ export class AppRoot extends SignalWatcher(LitElement) {
     }
     if (files === null) return nothing;
     const setBlocks = (event: CustomEvent<readonly Block[]>): void => files.setBlocks(event.detail);
+    const blocks = files.doc.blocks;
+    // Lit sets object-valued properties on every render; the editor gets the list only
+    // when the document's list is another one.
     return html`<div class="reading ${this.settings.fullWidth ? 'reading--full' : ''}">
       <tm-block-editor
-        .blocks=${files.doc.blocks}
+        .blocks=${guard([blocks], () => blocks)}
         .readonly=${this.#readonly.get()}
         @blocksChange=${setBlocks}
       ></tm-block-editor>

@@ -5,7 +5,7 @@ WASM_BUILD_DIR := build-wasm
 JOBS ?= $(shell nproc)
 WASM := $(WASM_BUILD_DIR)/core/vellit-core.wasm
 
-.PHONY: all deps wasm ui build run test web bench fuzz clean
+.PHONY: all deps wasm ui build run test test-stress web bench fuzz clean
 
 all: build
 
@@ -29,6 +29,11 @@ run: build
 
 test: build
 	@scripts/run-tests.sh
+
+# Every suite three times in a row while stress-ng keeps each processor busy: a test that
+# depends on timing shows itself here before it fails on a loaded CI machine.
+test-stress: build
+	@scripts/run-tests-under-load.sh $${STRESS_RUNS:-3}
 
 web: ui
 	npx vite preview --config ui/vite.config.ts --host 127.0.0.1 --port 5173 --strictPort

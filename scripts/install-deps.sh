@@ -23,6 +23,8 @@ debian_packages=(
   # desktop end-to-end tests: real pointer and keys for window moves and native dialogs,
   # window-manager hints
   xdotool x11-utils
+  # make test-stress: the suites again while the processors are kept busy
+  stress-ng
   # reference Markdown parser of the format benchmarks (linked into core_bench only)
   libcmark-dev
 )

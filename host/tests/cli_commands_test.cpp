@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "cli_commands.hpp"
+#include "commands/cli_commands.hpp"
 #include "fake_host.hpp"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "content_security_policy.hpp"
-#include "embedded_assets.hpp"
+#include "policy/content_security_policy.hpp"
+#include "assets/embedded_assets.hpp"
 
 namespace {
 

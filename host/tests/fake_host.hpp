@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "commands.hpp"
+#include "commands/commands.hpp"
 
 namespace vellit::host::testing {
 

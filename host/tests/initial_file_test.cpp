@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "initial_file.hpp"
+#include "policy/initial_file.hpp"
 
 namespace {
 

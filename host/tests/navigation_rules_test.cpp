@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "navigation_rules.hpp"
+#include "policy/navigation_rules.hpp"
 
 namespace {
 

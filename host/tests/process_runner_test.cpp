@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "cli_commands.hpp"
-#include "posix_process_runner.hpp"
+#include "commands/cli_commands.hpp"
+#include "linux/posix_process_runner.hpp"
 
 namespace {
 

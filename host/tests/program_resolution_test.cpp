@@ -3,7 +3,7 @@
 #include <map>
 #include <set>
 
-#include "program_resolution.hpp"
+#include "policy/program_resolution.hpp"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <random>
 #include <thread>
 
-#include "text_files.hpp"
+#include "files/text_files.hpp"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <cstring>
 #include <string>
 
-#include "host_identity.hpp"
-#include "web_context.hpp"
+#include "policy/host_identity.hpp"
+#include "linux/web_context.hpp"
 
 namespace {
 

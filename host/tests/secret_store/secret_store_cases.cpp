@@ -1,7 +1,7 @@
 // Cases for the libsecret store, each meant for one situation that run.sh sets up.
 #include <gtest/gtest.h>
 
-#include "libsecret_store.hpp"
+#include "linux/libsecret_store.hpp"
 
 namespace {
 

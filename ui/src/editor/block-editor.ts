@@ -41,7 +41,7 @@ import './slash/slash-menu.js';
 import type { SlashMenuClosedEvent, SlashMenuSelectedEvent } from './slash/slash-menu.js';
 import { renderRows } from './rows-view.js';
 import { RowWindow, DEFAULT_WINDOW_THRESHOLD } from './windowing/row-window.js';
-import { scrollContainerBy, scrollContainerTo, containerTop } from './windowing/scroll-container.js';
+import { scrollContainerTo, containerTop } from './windowing/scroll-container.js';
 import './editor.css';
 
 /** One entry of the outline: a heading, its display level, its text and position. */
@@ -114,6 +114,8 @@ export class BlockEditor extends SignalWatcher(LitElement) {
   /** The heights follow list order only while no structural change or outside list arrived. */
   #orderChanged = true;
   #lastSelection: SelectionRecord | null = null;
+  /** The last selection that lay in a block: a snapshot taken while a menu holds the focus uses it. */
+  #lastBlockSelection: SelectionRecord | null = null;
   /** The selection as it was before the input being handled, for the snapshot of a typing run. */
   #selectionBeforeInput: SavedSelection | null = null;
   #crossBlockSelection: CrossBlockSelection | null = null;
@@ -372,8 +374,7 @@ export class BlockEditor extends SignalWatcher(LitElement) {
     const origin = this.#rowsOrigin();
     if (index < 0 || !origin) return;
     const rowTop = origin.getBoundingClientRect().top + this.#rows.topOf(index);
-    this.#rows.markOwnScroll();
-    scrollContainerBy(this.#rows.container, rowTop - containerTop(this.#rows.container) - _SCROLL_MARGIN);
+    this.#rows.scrollBy(rowTop - containerTop(this.#rows.container) - _SCROLL_MARGIN);
     this.#rows.holdAtTop(blockId, _SCROLL_MARGIN);
     this.#rows.measureViewport();
     this.requestUpdate();
@@ -478,23 +479,33 @@ export class BlockEditor extends SignalWatcher(LitElement) {
     this.#afterRender(() => this.#applyPendingCaret());
   }
 
-  #applyPendingCaret(): void {
+  #applyPendingCaret(): boolean {
     const pending = this.#pendingCaret;
     this.#pendingCaret = null;
-    if (pending) applySelectionRecord(this, pending);
+    return pending !== null && applySelectionRecord(this, pending);
   }
 
   #snapshot(): Snapshot {
-    return { blocks: this.blocks, selection: readSelectionRecord(this, this.#selectionBeforeInput ?? saveSelection()) };
+    const selection = readSelectionRecord(this, this.#selectionBeforeInput ?? saveSelection());
+    return { blocks: this.blocks, selection: selection ?? this.#lastBlockSelection };
   }
 
+  /**
+   * Puts an old state back with the caret where it was; when that place no
+   * longer exists (its block was converted, or the focus was in a menu), at
+   * the end of the first block the step changed, so typing goes on there.
+   */
   #restore(snapshot: Snapshot): void {
+    const replaced = this.blocks;
     this.#restoring = true;
     this.#orderChanged = true;
     this.#emit(snapshot.blocks);
     this.#pendingCaret = snapshot.selection;
     this.#afterRender(() => {
-      this.#applyPendingCaret();
+      if (!this.#applyPendingCaret()) {
+        const changed = ops.firstChangedBlock(replaced, snapshot.blocks);
+        if (changed) applySelectionRecord(this, { blockId: changed.id, cell: null, anchor: Number.MAX_SAFE_INTEGER, focus: Number.MAX_SAFE_INTEGER });
+      }
       this.#restoring = false;
     });
   }
@@ -512,6 +523,7 @@ export class BlockEditor extends SignalWatcher(LitElement) {
     const record = readSelectionRecord(this);
     if (sameSelectionRecord(record, this.#lastSelection)) return;
     this.#lastSelection = record;
+    if (record) this.#lastBlockSelection = record;
     const blockId = record?.blockId ?? null;
     if (blockId !== this.#activeBlockId.get()) this.#activeBlockId.set(blockId);
   };

@@ -188,3 +188,14 @@ export function splitBlock(blocks: readonly Block[], id: string, head: string, c
   next.splice(index, 1, kept, created);
   return { blocks: renumbered(next), focus: { blockId: created.id, position: 'start' } };
 }
+
+/**
+ * The first block of `after` that is not the same record at its position in
+ * `before` (blocks are immutable, so an untouched block is the same record);
+ * when `after` only lost blocks at its end, its last block. Null for an empty list.
+ */
+export function firstChangedBlock(before: readonly Block[], after: readonly Block[]): Block | null {
+  let index = 0;
+  while (index < after.length && index < before.length && after[index] === before[index]) index++;
+  return after[Math.min(index, after.length - 1)] ?? null;
+}

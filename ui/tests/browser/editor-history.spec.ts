@@ -31,6 +31,27 @@ test.describe('undo and redo', () => {
     await expectShape(page, [['paragraph', 'abXcd']]);
   });
 
+  test('undoing a conversion chosen in the slash menu leaves the caret in the block, so redo and typing work', async ({ page }) => {
+    await openEditor(page, [{ id: 'p', type: 'paragraph', content: '' }]);
+    await placeCaret(page, 'p', 0);
+    await page.keyboard.type('/');
+    await expect(page.locator('.tm-slash-menu__search')).toBeFocused();
+    await page.keyboard.type('callout');
+    await page.keyboard.press('Enter');
+    await expect.poll(async () => (await readBlocks(page))[0]!.type).toBe('callout');
+    await page.keyboard.type('note');
+    await expectShape(page, [['callout', 'note']]);
+    await page.keyboard.press('Control+z');
+    await expectShape(page, [['callout', '']]);
+    await page.keyboard.press('Control+z');
+    await expectShape(page, [['paragraph', '']]);
+    await expect(area(page, 'p')).toBeFocused();
+    await page.keyboard.press('Control+y');
+    await expectShape(page, [['callout', '']]);
+    await page.keyboard.type('x');
+    await expect.poll(async () => (await readBlocks(page))[0]!.content).toBe('x');
+  });
+
   test('Ctrl+Shift+Z and Ctrl+Y redo; a new edit empties the redo stack', async ({ page }) => {
     await openEditor(page, [{ id: 'p', type: 'paragraph', content: 'ab' }]);
     await placeCaret(page, 'p', 2);

@@ -114,6 +114,32 @@ test.describe('outline support', () => {
     await page.evaluate(() => document.querySelector('tm-block-editor')!.scrollToTop());
     await expect.poll(active).toBe('h1');
   });
+
+  test('a scroll by the reader right after a jump is not undone by the jump', async ({ page }) => {
+    const blocks = paragraphs(900);
+    blocks[400] = { id: 'h2', type: 'heading', content: 'Second', meta: { level: 2 } };
+    blocks[800] = { id: 'h3', type: 'heading', content: 'Third', meta: { level: 2 } };
+    await openEditor(page, blocks);
+    await page.evaluate(() => {
+      document.querySelector('tm-block-editor')!.scrollToBlock('p420');
+      window.scrollTo(0, document.documentElement.scrollHeight);
+    });
+    await expect(row(page, 'p899')).toBeInViewport();
+    await expect.poll(() => page.evaluate(() => document.querySelector('tm-block-editor')!.activeHeadingId.get())).toBe('h3');
+  });
+
+  test('a reader at the end stays there when the last rows turn out taller than estimated', async ({ page }) => {
+    const long = (i: number) => `paragraph ${i} ` + 'with enough words to wrap over several lines '.repeat(12);
+    await openEditor(page, paragraphs(900, long));
+    const sizerHeight = () => page.locator('.tm-block-editor__sizer').evaluate((sizer) => (sizer as HTMLElement).style.height);
+    const estimated = await sizerHeight();
+    await page.evaluate(() => window.scrollTo(0, document.documentElement.scrollHeight));
+    await expect.poll(sizerHeight).not.toBe(estimated);
+    await expect(row(page, 'p899')).toBeInViewport();
+    await expect
+      .poll(() => page.evaluate(() => document.documentElement.scrollHeight - window.scrollY - window.innerHeight))
+      .toBeLessThan(6);
+  });
 });
 
 test.describe('find in document', () => {

@@ -14,7 +14,9 @@ import {
   containerTop,
   findScrollContainer,
   isScrolledToBottom,
+  scrollBottomGap,
   scrollContainerBy,
+  scrollTopOf,
   type ScrollContainer,
 } from './scroll-container.js';
 
@@ -23,7 +25,6 @@ const _OVERSCAN = 6;
 const _WIDEN_LIMIT = 50;
 const _DEFAULT_VIEWPORT = 800;
 const _MEASURE_DELAY_MS = 100;
-const _OWN_SCROLL_MS = 250;
 const _MAX_MEASURE_PASSES = 4;
 const _MIN_HEIGHT_CHANGE = 0.5;
 
@@ -52,7 +53,10 @@ export class RowWindow implements ReactiveController {
   #viewportHeight = _DEFAULT_VIEWPORT;
   #printing = false;
   #lastUserScroll = Number.NEGATIVE_INFINITY;
-  #ownScrollUntil = 0;
+  /** Where the editor's own last scroll left the container, until its scroll event arrives. */
+  #ownScrollTop: number | null = null;
+  /** Set when rows measured while the reader was at the end: the next render keeps the end in view. */
+  #keepBottom = false;
   #passes = 0;
   #measureTimer: ReturnType<typeof setTimeout> | undefined;
   #measureFrame: number | undefined;
@@ -196,6 +200,12 @@ export class RowWindow implements ReactiveController {
 
   /** After each render: watch the rendered rows' sizes and measure them next frame. */
   rendered(): void {
+    if (this.#keepBottom) {
+      this.#keepBottom = false;
+      this.scrollBy(scrollBottomGap(this.#container));
+      this.measureViewport();
+      this.#host.requestUpdate();
+    }
     const rows = new Set<Element>(this.#host.renderedRows());
     for (const row of this.#observed) if (!rows.has(row)) this.#resizeObserver.unobserve(row);
     for (const row of rows) if (!this.#observed.has(row)) this.#resizeObserver.observe(row);
@@ -220,13 +230,22 @@ export class RowWindow implements ReactiveController {
     this.#passes = 0;
   }
 
-  /** Suppresses the user-scroll handling of the scroll events a programmatic scroll causes. */
-  markOwnScroll(): void {
-    this.#ownScrollUntil = performance.now() + _OWN_SCROLL_MS;
+  /**
+   * Scrolls the container by `delta` as the editor's own move. Its scroll
+   * event is told from the reader's by where it leaves the container, not by
+   * time: a reader who scrolls right after a jump (on a busy machine, within
+   * any fixed delay) must not be pulled back to the block jumped to.
+   */
+  scrollBy(delta: number): void {
+    if (Math.abs(delta) < 1) return;
+    scrollContainerBy(this.#container, delta);
+    this.#ownScrollTop = scrollTopOf(this.#container);
   }
 
   readonly #onScroll = (): void => {
-    if (performance.now() >= this.#ownScrollUntil) {
+    const own = this.#ownScrollTop !== null && Math.abs(scrollTopOf(this.#container) - this.#ownScrollTop) < 1;
+    this.#ownScrollTop = null;
+    if (!own) {
       this.#lastUserScroll = performance.now();
       this.#passes = 0;
       this.#scrollTarget = null;
@@ -284,7 +303,12 @@ export class RowWindow implements ReactiveController {
   #measure(): void {
     if (this.#passes >= _MAX_MEASURE_PASSES) return;
     this.#passes++;
+    // The reader may have scrolled since the rows were drawn: anchor to where they are now.
+    this.measureViewport();
     const windowed = this.isWindowed(this.#host.blocks.length);
+    // Judged by the heights the rows were placed with: rows drawn taller than
+    // their estimates overflow the list and hide that the reader reached its end.
+    const atBottom = windowed && !this.#scrollTarget && this.#offset + this.#viewportHeight >= this.#tree.total - 5;
     const anchor = this.#tree.indexAt(this.#offset);
     let shiftAbove = 0;
     let changed = false;
@@ -304,11 +328,13 @@ export class RowWindow implements ReactiveController {
     // the scroll position; with one, the editor does it.
     const correction = this.#scrollTarget ? this.#targetOffset(this.#scrollTarget) : windowed ? shiftAbove : 0;
     if (Math.abs(correction) > _MIN_HEIGHT_CHANGE) {
-      this.markOwnScroll();
-      scrollContainerBy(this.#container, correction);
+      this.scrollBy(correction);
       this.measureViewport();
     }
     if (changed) {
+      // A reader at the end stays at the end when the rows there turn out
+      // taller or shorter than estimated (the list's height changes with the next render).
+      this.#keepBottom = atBottom;
       this.#host.requestUpdate();
       this.onViewportChange();
     }

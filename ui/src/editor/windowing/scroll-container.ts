@@ -34,13 +34,22 @@ export function scrollContainerBy(container: ScrollContainer, delta: number): vo
   else container.scrollTop += delta;
 }
 
-/** Whether the container is scrolled to within `slack` pixels of its bottom. */
-export function isScrolledToBottom(container: ScrollContainer, slack: number): boolean {
+export function scrollTopOf(container: ScrollContainer): number {
+  return container instanceof Window ? container.scrollY : container.scrollTop;
+}
+
+/** How far the container's bottom edge is above the end of its content. */
+export function scrollBottomGap(container: ScrollContainer): number {
   if (container instanceof Window) {
     const root = document.scrollingElement ?? document.documentElement;
-    return window.scrollY + window.innerHeight >= root.scrollHeight - slack;
+    return root.scrollHeight - (window.scrollY + window.innerHeight);
   }
-  return container.scrollTop + container.clientHeight >= container.scrollHeight - slack;
+  return container.scrollHeight - (container.scrollTop + container.clientHeight);
+}
+
+/** Whether the container is scrolled to within `slack` pixels of its bottom. */
+export function isScrolledToBottom(container: ScrollContainer, slack: number): boolean {
+  return scrollBottomGap(container) <= slack;
 }
 
 export function scrollContainerTo(container: ScrollContainer, top: number, behavior: ScrollBehavior): void {

@@ -52,7 +52,8 @@ async function type(text) {
 
 /** Waits for the question "Unsaved changes" and answers it with `key` (alt+y or alt+n). */
 async function answerQuestion(key) {
-  await xdotool('search', '--sync', '--name', '^Unsaved changes$');
+  // Searching can fail while other windows come and go (a later launch's), so it is retried.
+  await eventually(() => xdotool('search', '--name', '^Unsaved changes$').catch(() => ''), 'the question', 10000);
   await new Promise((resolve) => setTimeout(resolve, 400)); // until it takes key presses
   await xdotool('key', key);
 }

@@ -6,7 +6,15 @@ import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'nod
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, test } from 'node:test';
-import { eventually, launchAgain, openDesktopSession, waitForExit, waitForInterface, xdotool } from './webdriver.mjs';
+import {
+  answerUnsavedQuestion,
+  eventually,
+  launchAgain,
+  openDesktopSession,
+  waitForExit,
+  waitForInterface,
+  xdotool,
+} from './webdriver.mjs';
 
 const folder = mkdtempSync(join(tmpdir(), 'vellit-files-'));
 after(() => rmSync(folder, { recursive: true, force: true }));
@@ -48,14 +56,6 @@ async function caretAtEndOf(driver, windowTitle, text) {
 /** Types with real key presses on the private display. */
 async function type(text) {
   await xdotool('type', '--delay', 30, text);
-}
-
-/** Waits for the question "Unsaved changes" and answers it with `key` (alt+y or alt+n). */
-async function answerQuestion(key) {
-  // Searching can fail while other windows come and go (a later launch's), so it is retried.
-  await eventually(() => xdotool('search', '--name', '^Unsaved changes$').catch(() => ''), 'the question', 10000);
-  await new Promise((resolve) => setTimeout(resolve, 400)); // until it takes key presses
-  await xdotool('key', key);
 }
 
 test('a Markdown file named on the command line is edited with the keyboard and saved back', async () => {
@@ -108,11 +108,11 @@ test('closing with unsaved changes asks; No keeps the window, Yes ends the progr
     await type(' now');
     await eventually(() => isDirty(driver), 'the unsaved marker');
     await xdotool('key', 'alt+F4');
-    await answerQuestion('alt+n');
+    await answerUnsavedQuestion('alt+n');
     assert.equal(await waitForExit(pid, 500), false, 'the program still runs after No');
     assert.equal(await isDirty(driver), true);
     await driver.executeScript(() => document.querySelector('.win-btn--close').click());
-    await answerQuestion('alt+y');
+    await answerUnsavedQuestion('alt+y');
     assert.equal(await waitForExit(pid), true, 'the program ended after Yes');
     assert.equal(readFileSync(path, 'utf8'), 'Close me\n');
   } finally {
@@ -132,7 +132,7 @@ test('a file forwarded by a later launch is opened after the discard question', 
     await type('1');
     await eventually(() => isDirty(driver), 'the unsaved marker');
     const launched = launchAgain([second], folder);
-    await answerQuestion('alt+y');
+    await answerUnsavedQuestion('alt+y');
     assert.equal((await launched).status, 0);
     await eventually(async () => (await barTitle(driver)) === 'second.tamselvellit', 'the forwarded file');
     assert.equal(await isDirty(driver), false);

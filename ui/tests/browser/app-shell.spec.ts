@@ -1,4 +1,5 @@
 import { expect, test, type Page } from '@playwright/test';
+import type { TestBlock } from './support/editor-page.js';
 
 /** Opens the page and collects everything it reports as an error. */
 async function openApp(page: Page): Promise<string[]> {
@@ -71,7 +72,7 @@ test.describe('application shell in browser mode', () => {
 });
 
 /** Puts a document in place through the files service, as opening a file would. */
-async function showDocument(page: Page, blocks: { id: string; type: string; content: string; meta?: object }[], path: string | null) {
+async function showDocument(page: Page, blocks: TestBlock[], path: string | null) {
   await page.waitForFunction(() => document.querySelector('app-root')?.files);
   await page.evaluate(
     ({ blocks, path }) => document.querySelector('app-root')!.files!.applyDoc({ blocks }, path),
@@ -79,7 +80,7 @@ async function showDocument(page: Page, blocks: { id: string; type: string; cont
   );
 }
 
-const docWith = (count: number, type = 'heading') => [
+const docWith = (count: number, type = 'heading'): TestBlock[] => [
   { id: 't', type: 'title', content: 'Long' },
   ...Array.from({ length: count }, (_, i) => [
     { id: `h${i + 1}`, type, content: `Section ${i + 1}`, meta: { level: 2 } },
@@ -91,9 +92,9 @@ test.describe('shell commands and shortcuts', () => {
   test('tooltips name the shortcut with the platform modifier', async ({ page }) => {
     await openApp(page);
     await expect(page.locator('.bar tm-button')).toHaveCount(9);
-    const tooltips = await page.locator('.bar tm-button').evaluateAll((buttons) =>
-      buttons.map((b) => (b as HTMLElement & { tooltip: string; label: string }).tooltip || (b as { label: string }).label),
-    );
+    const tooltips = await page
+      .locator('.bar tm-button')
+      .evaluateAll((buttons) => buttons.map((button) => (button as unknown as { tooltip: string }).tooltip));
     expect(tooltips).toEqual([
       'New (Ctrl+N)',
       'Open (Ctrl+O)',
@@ -143,8 +144,9 @@ test.describe('shell commands and shortcuts', () => {
 
   test('Ctrl+M acts only on a Markdown file; Ctrl+Alt combinations are left alone', async ({ page }) => {
     await openApp(page);
-    const defaultPrevented = (init: KeyboardEventInit) =>
-      page.evaluate((init) => {
+    type Keys = { key: string; ctrlKey?: boolean; altKey?: boolean; shiftKey?: boolean };
+    const defaultPrevented = (init: Keys): Promise<boolean> =>
+      page.evaluate((init: Keys) => {
         const event = new KeyboardEvent('keydown', { ...init, bubbles: true, cancelable: true });
         window.dispatchEvent(event);
         return event.defaultPrevented;

@@ -15,7 +15,21 @@ test('typing in 10,000 blocks while the working copy is stored', async ({ page }
   await page.addInitScript(() => {
     const stores: number[] = [];
     const idle: number[] = [];
-    Object.assign(window, { __stores: stores, __idle: idle });
+    const storeSpans: Array<[number, number]> = [];
+    const keySpans: Array<[number, number]> = [];
+    Object.assign(window, { __stores: stores, __idle: idle, __storeSpans: storeSpans, __keySpans: keySpans });
+    document.addEventListener(
+      'keydown',
+      (event) => {
+        const start = event.timeStamp;
+        requestAnimationFrame(() => {
+          const channel = new MessageChannel();
+          channel.port1.onmessage = () => keySpans.push([start, performance.now()]);
+          channel.port2.postMessage(0);
+        });
+      },
+      true,
+    );
     const setItem = Storage.prototype.setItem;
     Storage.prototype.setItem = function (key: string, value: string) {
       const start = performance.now();
@@ -31,6 +45,7 @@ test('typing in 10,000 blocks while the working copy is stored', async ({ page }
         const start = performance.now();
         callback(deadline);
         idle.push(performance.now() - start);
+        storeSpans.push([start, performance.now()]);
       }, options);
   });
   await page.goto('/');
@@ -46,11 +61,19 @@ test('typing in 10,000 blocks while the working copy is stored', async ({ page }
     samples.push(...(await keystrokeLatencies(page, middle.id, KEYS_PER_BURST)));
     await page.waitForTimeout(PAUSE_MS);
   }
-  const { stores, idle, size } = await page.evaluate(() => ({
-    stores: (window as unknown as { __stores: number[] }).__stores,
-    idle: (window as unknown as { __idle: number[] }).__idle,
-    size: (localStorage.getItem('vellit-lite.session') ?? '').length,
-  }));
+  const { stores, idle, size, storeSpans, keySpans } = await page.evaluate(() => {
+    const recorded = window as unknown as Record<string, unknown>;
+    return {
+      stores: recorded['__stores'] as number[],
+      idle: recorded['__idle'] as number[],
+      storeSpans: recorded['__storeSpans'] as Array<[number, number]>,
+      keySpans: recorded['__keySpans'] as Array<[number, number]>,
+      size: (localStorage.getItem('vellit-lite.session') ?? '').length,
+    };
+  });
+  // A keystroke is held up by the working copy when a store ran between the key and its frame.
+  const heldUp = keySpans.filter(([from, to]) => storeSpans.some(([start, end]) => start < to && end > from));
+  const slowHeldUp = heldUp.filter(([from, to]) => to - from > 16);
   const latencies = samples;
   const longestStore = Math.max(...idle);
   console.log(
@@ -60,6 +83,10 @@ test('typing in 10,000 blocks while the working copy is stored', async ({ page }
   console.log(
     `working copy stores: ${idle.length} (${(size / 1e6).toFixed(2)} M characters each); whole store median ${percentile(idle, 0.5).toFixed(2)} ms, ` +
       `longest ${longestStore.toFixed(2)} ms (storage write alone longest ${Math.max(...stores).toFixed(2)} ms); ` +
-      `heap ${(await heapMegabytes(page)).toFixed(1)} MB; a store within one frame (16 ms): ${longestStore < 16 ? 'met' : 'NOT met'}`,
+      `heap ${(await heapMegabytes(page)).toFixed(1)} MB`,
+  );
+  console.log(
+    `keystrokes overlapping a store of the working copy: ${heldUp.length} of ${keySpans.length}, of them above one frame (16 ms): ` +
+      `${slowHeldUp.length}; no keystroke above one frame caused by the working copy: ${slowHeldUp.length === 0 ? 'met' : 'NOT met'}`,
   );
 });

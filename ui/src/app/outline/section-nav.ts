@@ -2,7 +2,7 @@
 // marks the active one, and raises `navigate` with a heading's id when one is picked.
 // The compact form shows a string of indicators and the full list on hover.
 
-import { css, html, LitElement, nothing, type TemplateResult } from 'lit';
+import { css, html, LitElement, nothing, type PropertyValues, type TemplateResult } from 'lit';
 import { styleMap } from 'lit/directives/style-map.js';
 import type { HeadingEntry } from '../../editor/block-editor.js';
 import { indicatorShift, outlineIndent, outlineLevel, visibleHeadings, type OutlineItem } from './outline-items.js';
@@ -10,6 +10,16 @@ import { indicatorShift, outlineIndent, outlineLevel, visibleHeadings, type Outl
 const _CAPTION = 'On this page';
 const _EMPTY = 'Add headings to your document to build an outline.';
 const _UNTITLED = 'Untitled section';
+
+function _sameHeadings(a: readonly HeadingEntry[], b: readonly HeadingEntry[]): boolean {
+  return (
+    a.length === b.length &&
+    a.every((entry, i) => {
+      const other = b[i]!;
+      return entry.id === other.id && entry.level === other.level && entry.text === other.text;
+    })
+  );
+}
 
 export class SectionNav extends LitElement {
   static override properties = {
@@ -201,6 +211,16 @@ export class SectionNav extends LitElement {
     this.headings = [];
     this.activeId = null;
     this.compact = false;
+  }
+
+  /**
+   * The editor hands over a new heading list after every edit; typing in a paragraph
+   * leaves it equal, and then nothing is redrawn.
+   */
+  protected override shouldUpdate(changed: PropertyValues<this>): boolean {
+    if (changed.size !== 1 || !changed.has('headings')) return true;
+    const before = changed.get('headings') as readonly HeadingEntry[] | undefined;
+    return before === undefined || !_sameHeadings(before, this.headings);
   }
 
   #navigate(id: string): void {

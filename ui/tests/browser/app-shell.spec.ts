@@ -210,6 +210,17 @@ test.describe('outline', () => {
     await expect(indicators.first()).toHaveAttribute('aria-label', 'Section 7');
     await expect(indicators).toHaveCount(7);
     await expect(gaps).toHaveCount(2);
+    // Hovering the indicators shows every heading, the active one marked.
+    const popover = page.locator('app-section-nav .popover');
+    await expect(popover).toBeHidden();
+    await indicators.first().hover();
+    await expect(popover.locator('.list button')).toHaveCount(20);
+    await expect(popover.locator('.list button[aria-current="location"]')).toHaveText('Section 10');
+    await page.mouse.move(10, 400);
+    await expect(popover).toBeHidden();
+    await indicators.first().hover();
+    await popover.locator('.list button').nth(14).click();
+    await expect(page.locator('app-section-nav .indicator--active')).toHaveAttribute('aria-label', 'Section 15');
   });
 
   test('a document without headings says how to get an outline', async ({ page }) => {

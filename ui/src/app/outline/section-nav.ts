@@ -26,6 +26,7 @@ export class SectionNav extends LitElement {
     headings: { attribute: false },
     activeId: { attribute: false },
     compact: { type: Boolean, reflect: true },
+    _popoverOpen: { state: true },
   };
 
   static override styles = css`
@@ -196,8 +197,7 @@ export class SectionNav extends LitElement {
       background: var(--tm-card-bg, var(--tm-surface-0));
       box-shadow: var(--tm-shadow-lg);
     }
-    .rail:hover .popover,
-    .rail:focus-within .popover {
+    .popover--open {
       display: block;
     }
   `;
@@ -205,12 +205,15 @@ export class SectionNav extends LitElement {
   declare headings: readonly HeadingEntry[];
   declare activeId: string | null;
   declare compact: boolean;
+  /** The full list beside the indicators is drawn only while it shows: long outlines are costly to draw. */
+  declare _popoverOpen: boolean;
 
   constructor() {
     super();
     this.headings = [];
     this.activeId = null;
     this.compact = false;
+    this._popoverOpen = false;
   }
 
   /**
@@ -256,9 +259,14 @@ export class SectionNav extends LitElement {
   }
 
   #renderRail(): TemplateResult {
-    return html`<div class="rail">
+    const open = (): void => void (this._popoverOpen = true);
+    const close = (event: Event): void => {
+      const rail = event.currentTarget as HTMLElement;
+      if (!rail.matches(':hover') && !rail.matches(':focus-within')) this._popoverOpen = false;
+    };
+    return html`<div class="rail" @mouseenter=${open} @focusin=${open} @mouseleave=${close} @focusout=${close}>
       ${visibleHeadings(this.headings, this.activeId).map((item) => this.#renderItem(item))}
-      <div class="popover">${this.#renderList()}</div>
+      <div class="popover ${this._popoverOpen ? 'popover--open' : ''}">${this._popoverOpen ? this.#renderList() : nothing}</div>
     </div>`;
   }
 

@@ -3,7 +3,7 @@ import { defineConfig } from '@playwright/test';
 
 const uiDir = fileURLToPath(new URL('.', import.meta.url));
 const repoDir = fileURLToPath(new URL('..', import.meta.url));
-const PORT = 4175;
+const PORT = Number(process.env['VELLIT_BENCH_PORT'] ?? 4175);
 
 // Editor benchmarks in Debian's Chromium against the built page (ui/dist).
 // Figures are printed, never asserted. Frames are not held to the display's

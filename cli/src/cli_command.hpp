@@ -1,6 +1,8 @@
-// One subcommand of the vellit tool.
+// One subcommand of the vellit tool. Each lives in its own file, which ends with its
+// row of the command table (main.cpp): name, usage line, run.
 #pragma once
 
+#include <cstdio>
 #include <span>
 #include <string_view>
 
@@ -8,17 +10,22 @@ namespace vellit::cli {
 
 struct CliCommand {
   std::string_view name;
-  std::string_view usage;  // the line shown in the help, after "vellit "
-  int (*run)(std::span<const std::string_view> args);  // args after the subcommand's name
+  // The line shown after "usage: vellit ". Placeholders are upper case (INPUT, OUTPUT),
+  // [ ] marks what is optional, ( | ) a choice, and a|b the literal values an option takes.
+  std::string_view usage;
+  // Runs with the arguments after the subcommand's name; returns the exit status.
+  int (*run)(std::span<const std::string_view> args);
 };
 
-// The subcommands, one file each.
+extern const CliCommand kConvertCommand;    // convert_command.cpp
 extern const CliCommand kEquationCommand;   // equation_command.cpp
 extern const CliCommand kHighlightCommand;  // highlight_command.cpp
+extern const CliCommand kRenderCommand;     // render_command.cpp
 
-// convert_command.cpp: a document file from one kind (native or Markdown) to the other.
-inline constexpr std::string_view kConvertUsage = "convert <input> <output> [--to md|native]";
-int runConvert(std::span<const std::string_view> args);
-int runRender(std::span<const std::string_view> args);  // render_command.cpp
+// Prints "usage: vellit <usage>" (or `lead` in place of "usage: vellit ") as one line.
+void printUsageLine(std::FILE* stream, std::string_view usage, std::string_view lead = "usage: vellit ");
+
+// Prints "vellit: <problem>" and the usage line on standard error; returns exit status 2.
+int usageError(std::string_view usage, std::string_view problem);
 
 }  // namespace vellit::cli

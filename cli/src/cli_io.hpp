@@ -1,25 +1,19 @@
-// File and stream I/O of the vellit tool. "-" names standard input or output.
+// File and stream I/O of the vellit tool. "-" names standard input or output; files are
+// read and saved as the editor does (files/text_files.hpp).
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
+#include "vellit/result.hpp"
+
 namespace vellit::cli {
 
-// The text read, or the reason it could not be read.
-struct ReadResult {
-  std::optional<std::string> text;
-  std::string error;
-};
+// The whole file (or standard input for "-") as UTF-8 text, or why it could not be read.
+Result<std::string> readText(const std::string& path);
 
-// Reads a whole file (or standard input for "-") and checks that it is UTF-8.
-ReadResult readText(const std::string& path);
-
-// Writes `text` to a file, or to standard output for "-". A file is written beside the
-// target and renamed over it, so the target is never left half-written. Returns the
-// reason of a failure, or the empty text.
-std::string writeText(const std::string& path, std::string_view text);
+// Writes `text` to standard output for "-", else saves it as the file at `path`.
+Result<> writeText(const std::string& path, std::string_view text);
 
 // Prints "vellit: <message>" on standard error and returns exit status 1.
 int fail(std::string_view message);

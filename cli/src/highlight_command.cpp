@@ -5,7 +5,6 @@
 // The language is any id or alias the code block accepts; without --lang, or for a name
 // it does not know, the text is only escaped. The HTML goes to standard output or, with
 // -o, into a file.
-#include <iostream>
 #include <optional>
 #include <string>
 
@@ -17,12 +16,7 @@ namespace vellit::cli {
 
 namespace {
 
-constexpr std::string_view kUsage = "highlight [--lang LANGUAGE] [-o OUTPUT] (FILE | -)";
-
-int usageError(std::string_view message) {
-  std::cerr << "vellit: " << message << "\nusage: vellit " << kUsage << '\n';
-  return 2;
-}
+constexpr std::string_view kUsage = "highlight [--lang LANGUAGE] [-o OUTPUT] (INPUT | -)";
 
 int runHighlight(std::span<const std::string_view> args) {
   std::string language;
@@ -30,34 +24,29 @@ int runHighlight(std::span<const std::string_view> args) {
   std::optional<std::string> inputPath;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
-    if (arg == "--help") {
-      std::cout << "usage: vellit " << kUsage << '\n';
-      return 0;
-    }
     const bool takesValue = arg == "-l" || arg == "--lang" || arg == "-o" || arg == "--output";
-    if (takesValue && i + 1 == args.size()) return usageError(std::string(arg) + " needs a value");
+    if (takesValue && i + 1 == args.size()) return usageError(kUsage, std::string(arg) + " needs a value");
     if (arg == "-l" || arg == "--lang") {
       language = args[++i];
     } else if (arg == "-o" || arg == "--output") {
       outputPath = args[++i];
     } else if (arg.size() > 1 && arg.starts_with('-')) {
-      return usageError("unknown option " + std::string(arg));
+      return usageError(kUsage, "unknown option " + std::string(arg));
     } else if (inputPath) {
-      return usageError("give one file");
+      return usageError(kUsage, "give one file");
     } else {
       inputPath = arg;
     }
   }
-  if (!inputPath) return usageError("give a file, or - for standard input");
-  const ReadResult read = readText(*inputPath);
-  if (!read.text) return fail(read.error);
-  const std::string error = writeText(outputPath, highlightCode(*read.text, language));
-  return error.empty() ? 0 : fail(error);
+  if (!inputPath) return usageError(kUsage, "give a file, or - for standard input");
+  const auto read = readText(*inputPath);
+  if (!read.ok()) return fail(read.error);
+  const auto written = writeText(outputPath, highlightCode(read.value, language));
+  return written.ok() ? 0 : fail(written.error);
 }
 
 }  // namespace
 
-// Constant-initialised, so the command table may copy it during start-up.
 constinit const CliCommand kHighlightCommand{"highlight", kUsage, runHighlight};
 
 }  // namespace vellit::cli

@@ -1,5 +1,5 @@
-// vellit render: a Mermaid diagram source to its SVG.
-#include <cstdio>
+// vellit render: a Mermaid diagram source to its SVG, on standard output or, with -o,
+// into a file. A diagram that cannot be drawn prints its message on standard error, exit 1.
 #include <optional>
 #include <string>
 
@@ -11,15 +11,7 @@ namespace vellit::cli {
 
 namespace {
 
-constexpr std::string_view kRenderUsage = "usage: vellit render [--edge-style curve|ortho] [-o FILE] FILE|-";
-
-int usageError(const std::string& message) {
-  fail(message);
-  std::fputs((std::string(kRenderUsage) + "\n").c_str(), stderr);
-  return 2;
-}
-
-}  // namespace
+constexpr std::string_view kUsage = "render [--edge-style curve|ortho] [-o OUTPUT] (INPUT | -)";
 
 int runRender(std::span<const std::string_view> args) {
   std::optional<std::string> input;
@@ -28,28 +20,32 @@ int runRender(std::span<const std::string_view> args) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
     if (arg == "--edge-style" || arg == "-o" || arg == "--output") {
-      if (i + 1 >= args.size()) return usageError(std::string(arg) + " needs a value");
+      if (i + 1 >= args.size()) return usageError(kUsage, std::string(arg) + " needs a value");
       const std::string_view value = args[++i];
       if (arg != "--edge-style") {
         output = value;
         continue;
       }
       options.edgeStyle = edgeStyleNamed(value);
-      if (!options.edgeStyle) return usageError("unknown edge style \"" + std::string(value) + "\" (curve or ortho)");
+      if (!options.edgeStyle) return usageError(kUsage, "unknown edge style \"" + std::string(value) + "\" (curve or ortho)");
     } else if (arg == "-" || !arg.starts_with("-")) {
-      if (input) return usageError("only one source can be rendered at a time");
+      if (input) return usageError(kUsage, "only one source can be rendered at a time");
       input = arg;
     } else {
-      return usageError("unknown option " + std::string(arg));
+      return usageError(kUsage, "unknown option " + std::string(arg));
     }
   }
-  if (!input) return usageError("no source named (use - for standard input)");
-  const ReadResult source = readText(*input);
-  if (!source.text) return fail(source.error);
-  const RenderResult result = renderMermaid(*source.text, options);
+  if (!input) return usageError(kUsage, "no source named (use - for standard input)");
+  const auto source = readText(*input);
+  if (!source.ok()) return fail(source.error);
+  const RenderResult result = renderMermaid(source.value, options);
   if (!result.ok()) return fail(result.error);
-  if (const std::string error = writeText(output, result.svg); !error.empty()) return fail(error);
-  return 0;
+  const auto written = writeText(output, result.value);
+  return written.ok() ? 0 : fail(written.error);
 }
+
+}  // namespace
+
+constinit const CliCommand kRenderCommand{"render", kUsage, runRender};
 
 }  // namespace vellit::cli

@@ -2,32 +2,8 @@
 # vellit convert on files and streams: each kind follows the path's ending, "-" is a
 # stream, and every failure is one "vellit: ..." line, exit status 1 (2 for usage), with
 # the target left as it was.
-set -u
-vellit=$1
+source "$(dirname "$0")/test_helpers.sh"
 fixtures=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-check() {  # check DESCRIPTION COMMAND...: the command must succeed
-  local what=$1
-  shift
-  if ! "$@"; then
-    echo "FAIL: $what"
-    failures=$((failures + 1))
-  fi
-}
-
-# expect_failure STATUS DESCRIPTION ARGS...: vellit exits with STATUS and one error line
-expect_failure() {
-  local status=$1 what=$2
-  shift 2
-  "$vellit" convert "$@" >"$work/stdout" 2>"$work/stderr"
-  local actual=$?
-  [ "$actual" -eq "$status" ] || { echo "FAIL: $what: exit $actual, expected $status"; failures=$((failures + 1)); }
-  head -n1 "$work/stderr" | grep -q '^vellit: ' || { echo "FAIL: $what: no 'vellit:' error line"; failures=$((failures + 1)); }
-  [ ! -s "$work/stdout" ] || { echo "FAIL: $what: wrote to standard output"; failures=$((failures + 1)); }
-}
 
 native=$fixtures/every-block-type.tamselvellit
 markdown=$fixtures/every-block-type.md
@@ -58,23 +34,23 @@ check "stdin Markdown became an envelope" grep -q '"title": "T"' "$work/t.tamsel
 
 # Failures leave the target alone and no temporary file behind.
 printf 'keep me' >"$work/target.md"
-expect_failure 1 "missing input" "$work/missing.md" "$work/target.md"
+expect_failure 1 "missing input" convert "$work/missing.md" "$work/target.md"
 printf '\xff\xfe bad' >"$work/latin1.md"
-expect_failure 1 "input that is not UTF-8" "$work/latin1.md" "$work/target.md"
-expect_failure 1 "input that is a folder" "$work" "$work/target.md"
+expect_failure 1 "input that is not UTF-8" convert "$work/latin1.md" "$work/target.md"
+expect_failure 1 "input that is a folder" convert "$work" "$work/target.md"
 check "target untouched" test "$(cat "$work/target.md")" = "keep me"
-expect_failure 1 "output in a missing folder" "$markdown" "$work/no/such/dir/out.md"
+expect_failure 1 "output in a missing folder" convert "$markdown" "$work/no/such/dir/out.md"
 mkdir "$work/folder.md"
-expect_failure 1 "output that is a folder" "$markdown" "$work/folder.md"
+expect_failure 1 "output that is a folder" convert "$markdown" "$work/folder.md"
 check "no temporary files left" test -z "$(find "$work" -name '*.vellit-*')"
 
 # Usage errors.
-expect_failure 2 "no paths"
-expect_failure 2 "one path" "$markdown"
-expect_failure 2 "three paths" "$markdown" "$work/a.md" "$work/b.md"
-expect_failure 2 "unknown kind" "$markdown" - --to html
-expect_failure 2 "--to without a kind" "$markdown" - --to
-expect_failure 2 "--to with a file output" "$markdown" "$work/x.md" --to native
-expect_failure 2 "unknown option" --force "$markdown" "$work/x.md"
+expect_failure 2 "no paths" convert
+expect_failure 2 "one path" convert "$markdown"
+expect_failure 2 "three paths" convert "$markdown" "$work/a.md" "$work/b.md"
+expect_failure 2 "unknown kind" convert "$markdown" - --to html
+expect_failure 2 "--to without a kind" convert "$markdown" - --to
+expect_failure 2 "--to with a file output" convert "$markdown" "$work/x.md" --to native
+expect_failure 2 "unknown option" convert --force "$markdown" "$work/x.md"
 
-[ "$failures" -eq 0 ]
+finish

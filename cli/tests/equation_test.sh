@@ -1,16 +1,7 @@
 #!/usr/bin/env bash
 # vellit equation: the formula from the argument, a file or standard input; SVG out; errors
 # on standard error with exit status 1, usage errors with 2.
-set -u
-vellit=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-check() {  # check DESCRIPTION CONDITION...
-  local what=$1
-  shift
-  if ! "$@"; then echo "FAIL: $what"; failures=$((failures + 1)); fi
-}
+source "$(dirname "$0")/test_helpers.sh"
 
 default='f(x) = \frac{1}{\sqrt{2\pi}} e^{-\frac{x^2}{2}}'
 out=$("$vellit" equation "$default"; echo "rc=$?")
@@ -48,4 +39,4 @@ check "-o without a value is a usage error" test $? -eq 2
 
 check "--help shows the usage" grep -q '^usage: vellit equation' <<<"$("$vellit" equation --help)"
 
-exit $((failures > 0))
+finish

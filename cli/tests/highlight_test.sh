@@ -1,15 +1,6 @@
 #!/usr/bin/env bash
 # vellit highlight: a file or standard input as highlighted HTML in the chosen language.
-set -u
-vellit=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-check() {  # check DESCRIPTION CONDITION...
-  local what=$1
-  shift
-  if ! "$@"; then echo "FAIL: $what"; failures=$((failures + 1)); fi
-}
+source "$(dirname "$0")/test_helpers.sh"
 
 printf 'const x = 0x1F; // hi\n' >"$work/app.ts"
 expected='<span class="tm-tok-keyword">const</span> x = <span class="tm-tok-number">0x1F</span>; <span class="tm-tok-comment">// hi</span>'
@@ -39,4 +30,4 @@ check "--lang without a value is a usage error" test $? -eq 2
 
 check "--help shows the usage" grep -q '^usage: vellit highlight' <<<"$("$vellit" highlight --help)"
 
-exit $((failures > 0))
+finish

@@ -1,15 +1,7 @@
 #!/usr/bin/env bash
 # vellit render draws every chart, tree and board kind, and reports each kind's empty
 # diagram on standard error with status 1.
-set -u
-vellit=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $1"
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/test_helpers.sh"
 
 # kind|source (\n for line feeds)|a piece of the SVG it must contain
 drawn=(
@@ -54,4 +46,4 @@ for entry in "${empty[@]}"; do
   [ ! -s "$work/stdout" ] || fail "$kind: output written for an empty diagram"
 done
 
-exit $((failures > 0))
+finish

@@ -1,22 +1,7 @@
 #!/usr/bin/env bash
 # vellit render: a diagram file or standard input to SVG on standard output or into a file,
 # the edge style passed through, render errors on standard error with status 1.
-set -u
-vellit=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-check() { # check DESCRIPTION CONDITION...
-  local what=$1
-  shift
-  if ! "$@"; then
-    echo "FAIL: $what"
-    failures=$((failures + 1))
-  fi
-}
-
-like() { [[ $1 == $2 ]]; }   # like TEXT GLOB
-unlike() { [[ $1 != $2 ]]; }
+source "$(dirname "$0")/test_helpers.sh"
 
 printf 'graph TD\n  A[Start] --> B{Ok?}\n  B -->|no| A\n' >"$work/flow.mmd"
 
@@ -58,4 +43,4 @@ check "two sources are a usage error" [ "$?" -eq 2 ]
 "$vellit" render --bogus "$work/flow.mmd" >/dev/null 2>&1
 check "an unknown option is a usage error" [ "$?" -eq 2 ]
 
-exit $((failures > 0))
+finish

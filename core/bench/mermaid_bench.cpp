@@ -59,7 +59,7 @@ void render(benchmark::State& state, const std::string& source, vellit::MermaidO
   for (auto _ : state) {
     const auto result = vellit::renderMermaid(source, options);
     if (!result.ok()) state.SkipWithError(result.error.c_str());
-    benchmark::DoNotOptimize(result.svg.data());
+    benchmark::DoNotOptimize(result.value.data());
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(source.size()));
 }

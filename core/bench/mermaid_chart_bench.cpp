@@ -89,7 +89,7 @@ void render(benchmark::State& state, const std::string& source) {
   for (auto _ : state) {
     const auto result = vellit::renderMermaid(source);
     if (!result.ok()) state.SkipWithError(result.error.c_str());
-    benchmark::DoNotOptimize(result.svg.data());
+    benchmark::DoNotOptimize(result.value.data());
   }
   state.SetComplexityN(state.range(0));
 }

@@ -11,8 +11,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view source(reinterpret_cast<const char*>(data), size);
   const vellit::EquationResult result = vellit::renderEquation(source);
-  if (result.svg.empty() == result.error.empty()) std::abort();
-  if (result.ok() && !(result.svg.starts_with("<svg ") && result.svg.ends_with("</svg>"))) std::abort();
-  if (!vellit::isValidUtf8(result.svg)) std::abort();
+  if (result.value.empty() == result.error.empty()) std::abort();
+  if (result.ok() && !(result.value.starts_with("<svg ") && result.value.ends_with("</svg>"))) std::abort();
+  if (!vellit::isValidUtf8(result.value)) std::abort();
   return 0;
 }

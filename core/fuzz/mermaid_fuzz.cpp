@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   source.append(reinterpret_cast<const char*>(data + 1), size - 1);
   const vellit::RenderResult result = vellit::renderMermaid(source, options);
   // Exactly one of the two shapes.
-  if (result.ok() == result.svg.empty()) std::abort();
-  if (result.ok() && !result.svg.starts_with("<svg ")) std::abort();
+  if (result.ok() == result.value.empty()) std::abort();
+  if (result.ok() && !result.value.starts_with("<svg ")) std::abort();
   return 0;
 }

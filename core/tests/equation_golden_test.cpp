@@ -40,8 +40,8 @@ TEST(EquationGolden, MatchesTheCheckedDrawings) {
     const auto result = vellit::renderEquation(c.source);
     ASSERT_TRUE(result.ok()) << result.error;
     const std::filesystem::path file = kGoldenDir / (std::string(c.name) + ".svg");
-    if (update) std::ofstream(file, std::ios::binary) << result.svg << '\n';
-    EXPECT_EQ(result.svg + '\n', readFile(file));
+    if (update) std::ofstream(file, std::ios::binary) << result.value << '\n';
+    EXPECT_EQ(result.value + '\n', readFile(file));
   }
 }
 

@@ -151,7 +151,7 @@ TEST(LayoutEquation, PlacesTheWorkedExamples) {
 TEST(RenderEquation, DrawsTheDefaultFormula) {
   const auto result = vellit::renderEquation("f(x) = \\frac{1}{\\sqrt{2\\pi}} e^{-\\frac{x^2}{2}}");
   ASSERT_TRUE(result.ok()) << result.error;
-  const std::string& svg = result.svg;
+  const std::string& svg = result.value;
   EXPECT_TRUE(svg.starts_with("<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"tm-mermaid__svg\" role=\"img\" "
                               "viewBox=\"0 0 188 102\" width=\"188\" height=\"102\">"));
   EXPECT_TRUE(svg.ends_with("</svg>"));
@@ -194,7 +194,7 @@ TEST(RenderEquation, WritesAtomsAsText) {
     SCOPED_TRACE(c.source);
     const auto result = vellit::renderEquation(c.source);
     ASSERT_TRUE(result.ok()) << result.error;
-    EXPECT_NE(result.svg.find(c.text), std::string::npos) << result.svg;
+    EXPECT_NE(result.value.find(c.text), std::string::npos) << result.value;
   }
 }
 
@@ -217,7 +217,7 @@ TEST(RenderEquation, ReportsErrors) {
     SCOPED_TRACE(source.substr(0, 20));
     const auto result = vellit::renderEquation(source);
     EXPECT_EQ(result.error, error);
-    EXPECT_EQ(result.svg, "");
+    EXPECT_EQ(result.value, "");
   }
   EXPECT_TRUE(vellit::renderEquation(deepest).ok());
   EXPECT_EQ(vellit::kEquationTooDeep, "Equation nested too deeply: at most 64 levels of braces are supported.");
@@ -228,7 +228,7 @@ TEST(RenderEquation, HandlesLongFlatInput) {
   for (int i = 0; i < 20000; ++i) source += "x^2_i } + \\frac a";
   const auto result = vellit::renderEquation(source);
   ASSERT_TRUE(result.ok());
-  EXPECT_TRUE(result.svg.ends_with("</svg>"));
+  EXPECT_TRUE(result.value.ends_with("</svg>"));
 }
 
 }  // namespace

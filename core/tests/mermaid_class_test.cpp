@@ -4,7 +4,7 @@
 
 #include "../src/mermaid/class/class_model.hpp"
 #include "../src/mermaid/diagram_source.hpp"
-#include "mermaid_test_support.hpp"
+#include "support/mermaid_test_support.hpp"
 
 namespace vellit::mermaid {
 namespace {

@@ -2,7 +2,7 @@
 // subgraph boxes, checked against hand-computed geometry.
 #include <gtest/gtest.h>
 
-#include "mermaid_test_support.hpp"
+#include "support/mermaid_test_support.hpp"
 
 namespace vellit {
 namespace {

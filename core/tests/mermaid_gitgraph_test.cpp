@@ -1,7 +1,7 @@
 // Git graphs: branches, checkouts, merges and commit labels.
 #include <gtest/gtest.h>
 
-#include "mermaid_test_support.hpp"
+#include "support/mermaid_test_support.hpp"
 
 namespace vellit {
 namespace {

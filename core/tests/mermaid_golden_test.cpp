@@ -11,7 +11,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "mermaid_test_support.hpp"
+#include "support/mermaid_test_support.hpp"
 
 namespace vellit {
 namespace {

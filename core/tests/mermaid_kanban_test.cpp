@@ -1,7 +1,7 @@
 // Kanban boards: columns by indentation, cards with wrapped labels and metadata.
 #include <gtest/gtest.h>
 
-#include "mermaid_test_support.hpp"
+#include "support/mermaid_test_support.hpp"
 
 namespace vellit {
 namespace {

@@ -2,7 +2,7 @@
 // of sources that reach none.
 #include <gtest/gtest.h>
 
-#include "mermaid_test_support.hpp"
+#include "support/mermaid_test_support.hpp"
 
 namespace vellit {
 namespace {
@@ -35,7 +35,7 @@ TEST(MermaidKinds, UnknownHeadersGetTheirMessage) {
       {"xychart-beta", unsupported("xychart-beta")},
       {"Journey", std::string(kUnrecognized)},  // the unsupported keywords are case-sensitive
       {"sankey", std::string(kUnrecognized)},
-      {"---\ntitle: x\n---\ngraph TD\nA", std::string(kUnrecognized)},  // front matter is not read
+      {"---\ntitle: x\ngraph TD\nA", std::string(kUnrecognized)},  // front matter never closed
       {"graphTD\nA", std::string(kUnrecognized)},
       {"hello", std::string(kUnrecognized)},
   };

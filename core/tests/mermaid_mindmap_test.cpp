@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "../src/mermaid/mindmap/mindmap_model.hpp"
-#include "mermaid_test_support.hpp"
+#include "support/mermaid_test_support.hpp"
 
 namespace vellit::mermaid {
 namespace {

@@ -1,7 +1,7 @@
 // Quadrant charts: the square, its quadrants, axis labels and points.
 #include <gtest/gtest.h>
 
-#include "mermaid_test_support.hpp"
+#include "support/mermaid_test_support.hpp"
 
 namespace vellit {
 namespace {

@@ -1,7 +1,7 @@
 // State diagrams: states, the shared start and end markers, choice and fork states.
 #include <gtest/gtest.h>
 
-#include "mermaid_test_support.hpp"
+#include "support/mermaid_test_support.hpp"
 
 namespace vellit {
 namespace {

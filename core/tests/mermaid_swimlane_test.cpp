@@ -1,7 +1,7 @@
 // Swimlanes: lanes, steps in source order and the arrows between them.
 #include <gtest/gtest.h>
 
-#include "mermaid_test_support.hpp"
+#include "support/mermaid_test_support.hpp"
 
 namespace vellit {
 namespace {

@@ -1,7 +1,7 @@
 // Timelines: periods as columns, wrapped events, section strips.
 #include <gtest/gtest.h>
 
-#include "mermaid_test_support.hpp"
+#include "support/mermaid_test_support.hpp"
 
 namespace vellit {
 namespace {

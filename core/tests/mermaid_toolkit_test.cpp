@@ -49,6 +49,10 @@ TEST(MermaidEscapeXml, EscapesMarkupCharactersButNotTheApostrophe) {
   EXPECT_EQ(escapeXml("<b>&\"x\"'</b>"), "&lt;b&gt;&amp;&quot;x&quot;'&lt;/b&gt;");
   EXPECT_EQ(escapeXml("&amp;"), "&amp;amp;");
   EXPECT_EQ(escapeXml("Grüße 🙂"), "Grüße 🙂");
+  // Characters no XML document may hold become U+FFFD, so a label can never break the SVG.
+  EXPECT_EQ(escapeXml(std::string_view("a\0b\x01\x1F", 5)), "a\uFFFDb\uFFFD\uFFFD");
+  EXPECT_EQ(escapeXml("\xEF\xBF\xBE\xEF\xBF\xBF"), "\uFFFD\uFFFD");
+  EXPECT_EQ(escapeXml("tab\tline\ncr\r"), "tab\tline\ncr\r");
 }
 
 TEST(MermaidTextMeasure, SplitsNodeLabelsAtLowerCaseBreaksAndLineFeeds) {

@@ -3,7 +3,7 @@
 
 #include "../src/mermaid/diagram_source.hpp"
 #include "../src/mermaid/venn/venn_model.hpp"
-#include "mermaid_test_support.hpp"
+#include "support/mermaid_test_support.hpp"
 
 namespace vellit::mermaid {
 namespace {

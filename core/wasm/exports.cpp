@@ -62,7 +62,7 @@ VELLIT_EXPORT(vellit_new_document) char* vellit_new_document() {
 // than to render.)
 VELLIT_EXPORT(vellit_render_equation) char* vellit_render_equation(const char* tex, std::uint32_t size) {
   const vellit::EquationResult rendered = vellit::renderEquation(argument(tex, size));
-  return result(rendered.ok() ? "s" + rendered.svg : "e" + rendered.error);
+  return result(rendered.ok() ? "s" + rendered.value : "e" + rendered.error);
 }
 
 VELLIT_EXPORT(vellit_highlight_code)
@@ -147,6 +147,6 @@ char* vellit_render_mermaid(const char* source, std::uint32_t sourceSize, const 
   options.edgeStyle = vellit::edgeStyleNamed(argument(edgeStyle, styleSize));
   const vellit::RenderResult rendered = vellit::renderMermaid(argument(source, sourceSize), options);
   std::string tagged(rendered.ok() ? "s" : "e");
-  tagged += rendered.ok() ? rendered.svg : rendered.error;
+  tagged += rendered.ok() ? rendered.value : rendered.error;
   return result(tagged);
 }

@@ -27,7 +27,7 @@ TEST(CliCommands, BlankProgramsStartNothing) {
   FakeHost host;
   EXPECT_EQ(host.call("check_cli", {{"program", "   "}}).value, Json(false));
   const auto run = host.call("run_ai_cli", request(" \t\n"));
-  EXPECT_FALSE(run.ok);
+  EXPECT_FALSE(run.ok());
   EXPECT_EQ(run.error, "No CLI program configured.");
   EXPECT_TRUE(host.processes.started.empty());
 }
@@ -74,7 +74,7 @@ TEST(CliCommands, RunAnswersFollowTheOutcome) {
     FakeHost host;
     host.processes.outcome = c.outcome;
     const auto result = host.call("run_ai_cli", request("my cli "));
-    EXPECT_EQ(result.ok, c.ok);
+    EXPECT_EQ(result.ok(), c.ok);
     EXPECT_EQ(c.ok ? result.value.get<std::string>() : result.error, c.text);
     EXPECT_EQ(host.processes.inputs, std::vector<std::string>{"prompt"});
   }

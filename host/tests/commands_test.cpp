@@ -19,7 +19,7 @@ TEST(Commands, InitialFileIsHandedOutOnce) {
 TEST(Commands, SetDirtyStoresTheFlag) {
   FakeHost host;
   const auto result = host.call("set_dirty", {{"dirty", true}});
-  EXPECT_TRUE(result.ok);
+  EXPECT_TRUE(result.ok());
   EXPECT_EQ(result.value, Json(nullptr));
   EXPECT_TRUE(host.state.dirty());
   host.call("set_dirty", {{"dirty", false}});
@@ -28,12 +28,12 @@ TEST(Commands, SetDirtyStoresTheFlag) {
 
 TEST(Commands, WindowOperationsReachTheWindow) {
   FakeHost host;
-  EXPECT_TRUE(host.call("window_set_title", {{"title", "Tamsel Vellit Lite - Plan"}}).ok);
+  EXPECT_TRUE(host.call("window_set_title", {{"title", "Tamsel Vellit Lite - Plan"}}).ok());
   EXPECT_EQ(host.window.title, "Tamsel Vellit Lite - Plan");
   for (const char* command : {"window_minimize", "window_maximize", "window_unmaximize", "window_toggle_maximize",
                               "window_close", "window_destroy", "window_set_focus"}) {
     const auto result = host.call(command);
-    EXPECT_TRUE(result.ok) << command;
+    EXPECT_TRUE(result.ok()) << command;
     EXPECT_EQ(result.value, Json(nullptr)) << command;
   }
   EXPECT_EQ(host.window.calls, (std::vector<std::string>{"minimize", "maximize", "unmaximize", "toggleMaximize",
@@ -46,15 +46,15 @@ TEST(Commands, WindowOperationsReachTheWindow) {
 TEST(Commands, DraggingNeedsAPressUnderWay) {
   FakeHost host;
   const auto refused = host.call("window_start_dragging");
-  EXPECT_FALSE(refused.ok);
+  EXPECT_FALSE(refused.ok());
   EXPECT_EQ(refused.error, "no pointer press to start dragging from");
   host.window.pressUnderWay = true;
-  EXPECT_TRUE(host.call("window_start_dragging").ok);
+  EXPECT_TRUE(host.call("window_start_dragging").ok());
 }
 
 TEST(Commands, EventsReadyOpensTheChannel) {
   FakeHost host;
-  EXPECT_TRUE(host.call("events_ready").ok);
+  EXPECT_TRUE(host.call("events_ready").ok());
   EXPECT_TRUE(host.events.ready);
 }
 
@@ -101,7 +101,7 @@ TEST(Commands, RefusesUnknownCommandsAndBadArguments) {
     FakeHost host;
     SCOPED_TRACE(c.command + std::string(" ") + c.args.dump());
     const auto result = host.call(c.command, c.args);
-    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.ok());
     for (const auto& word : c.named) EXPECT_NE(result.error.find(word), std::string::npos) << result.error;
     EXPECT_FALSE(host.state.dirty());
     EXPECT_TRUE(host.tasks.posted.empty());
@@ -137,14 +137,14 @@ TEST(Commands, DialogsReceiveTheirFiltersAndAnswerWithAPathOrNull) {
 TEST(Commands, SecretsAreStoredReadAndDeleted) {
   FakeHost host;
   EXPECT_EQ(host.call("secret_get", {{"name", "ai-api-key"}}).value, Json(nullptr));
-  EXPECT_TRUE(host.call("secret_set", {{"name", "ai-api-key"}, {"value", "sk-test"}}).ok);
+  EXPECT_TRUE(host.call("secret_set", {{"name", "ai-api-key"}, {"value", "sk-test"}}).ok());
   EXPECT_EQ(host.call("secret_get", {{"name", "ai-api-key"}}).value, Json("sk-test"));
-  EXPECT_TRUE(host.call("secret_delete", {{"name", "ai-api-key"}}).ok);
+  EXPECT_TRUE(host.call("secret_delete", {{"name", "ai-api-key"}}).ok());
   EXPECT_EQ(host.call("secret_get", {{"name", "ai-api-key"}}).value, Json(nullptr));
 
   host.secrets.failure = "The keyring is locked. Unlock it and try again.";
   const auto locked = host.call("secret_set", {{"name", "ai-api-key"}, {"value", "sk-test"}});
-  EXPECT_FALSE(locked.ok);
+  EXPECT_FALSE(locked.ok());
   EXPECT_EQ(locked.error, host.secrets.failure);
 }
 

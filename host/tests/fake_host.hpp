@@ -66,18 +66,18 @@ struct FakeSecrets : SecretStore {
   SecretOutcome lookup(const std::string& name) const override {
     if (!failure.empty()) return SecretOutcome::failure(failure);
     const auto found = stored.find(name);
-    if (found == stored.end()) return {};
-    return {true, found->second, {}};
+    if (found == stored.end()) return SecretOutcome::success();
+    return SecretOutcome::success(found->second);
   }
   SecretOutcome store(const std::string& name, const std::string& secret) const override {
     if (!failure.empty()) return SecretOutcome::failure(failure);
     stored[name] = secret;
-    return {};
+    return SecretOutcome::success();
   }
   SecretOutcome erase(const std::string& name) const override {
     if (!failure.empty()) return SecretOutcome::failure(failure);
     stored.erase(name);
-    return {};
+    return SecretOutcome::success();
   }
 };
 

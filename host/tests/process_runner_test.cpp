@@ -42,7 +42,7 @@ class ProcessRunner : public ::testing::Test {
 TEST_F(ProcessRunner, PassesArgumentsAndInputAndTrimsTheReply) {
   const auto echo = program("echo-args", R"(printf '\n  %s|' "$@"; cat; printf '  \n\n')");
   const auto result = run(echo, {"-p", "two words", "", "$HOME"}, "the prompt\nwith lines");
-  ASSERT_TRUE(result.ok) << result.error;
+  ASSERT_TRUE(result.ok()) << result.error;
   EXPECT_EQ(result.value.get<std::string>(), "-p|\n  two words|\n  |\n  $HOME|the prompt\nwith lines");
 }
 
@@ -63,8 +63,8 @@ TEST_F(ProcessRunner, ExitsAndEmptyOutputsBecomeTheirTexts) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.body);
     const auto result = run(program("case", c.body));
-    EXPECT_EQ(result.ok, c.ok);
-    EXPECT_EQ(result.ok ? result.value.get<std::string>() : result.error, c.text);
+    EXPECT_EQ(result.ok(), c.ok);
+    EXPECT_EQ(result.ok() ? result.value.get<std::string>() : result.error, c.text);
   }
 }
 

@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include "vellit/result.hpp"
+
 namespace vellit {
 
 // Deepest nesting of braces a formula may use; deeper input is reported as an error
@@ -27,14 +29,9 @@ inline constexpr std::string_view kEquationNoTerms = "No mathematical terms pars
 inline constexpr std::string_view kEquationTooDeep =
     "Equation nested too deeply: at most 64 levels of braces are supported.";
 
-// The outcome of a render: exactly one of `svg` (complete SVG markup) and `error` (a
-// one-line message for the user) is non-empty.
-struct EquationResult {
-  std::string svg;
-  std::string error;
-
-  bool ok() const { return error.empty(); }
-};
+// The outcome of a render: complete SVG markup as the value, or a one-line message for
+// the user.
+using EquationResult = Result<std::string>;
 
 // Trims the source, typesets it and returns the SVG, or "Empty equation." for blank
 // source, "No mathematical terms parsed." when nothing was read, and kEquationTooDeep for

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "vellit/result.hpp"
+
 namespace vellit {
 
 // How the graph kinds (flowchart, state, class, ER) draw their edges.
@@ -23,15 +25,8 @@ struct MermaidOptions {
   std::optional<EdgeStyle> edgeStyle;
 };
 
-// Exactly one of the two is set: `svg` on success, `error` (never empty) on failure.
-struct RenderResult {
-  std::string svg;
-  std::string error;
-
-  static RenderResult success(std::string svg) { return {std::move(svg), {}}; }
-  static RenderResult failure(std::string error) { return {{}, std::move(error)}; }
-  bool ok() const { return error.empty(); }
-};
+// The SVG markup of a diagram as the value, or why it cannot be drawn.
+using RenderResult = Result<std::string>;
 
 // Renders one diagram. The first non-comment line names the kind ("graph TD",
 // "sequenceDiagram", "classDiagram", "stateDiagram-v2", "erDiagram" …).

@@ -18,8 +18,13 @@ inline constexpr char32_t kReplacementChar = 0xFFFD;
 // Requires pos < text.size(). Malformed input yields U+FFFD and advances by at least one byte.
 char32_t decodeUtf8(std::string_view text, std::size_t& pos);
 
-// Whether `text` is well-formed UTF-8 throughout.
+// Whether `text` is well-formed UTF-8 throughout (no overlong forms, surrogates or values
+// above U+10FFFF; NUL bytes are valid).
 bool isValidUtf8(std::string_view text);
+
+// `text` as well-formed UTF-8: every maximal ill-formed sequence becomes U+FFFD.
+// Valid text comes back unchanged.
+std::string repairUtf8(std::string_view text);
 
 // Appends the UTF-8 form of `cp`; surrogates and values above U+10FFFF append U+FFFD.
 void appendUtf8(std::string& out, char32_t cp);

@@ -6,12 +6,15 @@
 
 #include "equation_stages.hpp"
 #include "metrics.hpp"
-#include "svg_text.hpp"
 #include "symbols.hpp"
+#include "../mermaid/toolkit/svg_builder.hpp"
+#include "../mermaid/toolkit/svg_format.hpp"
 
 namespace vellit::equation {
 
 namespace {
+
+using mermaid::appendCoord;
 
 constexpr std::string_view kFontFamily = "Georgia, Cambria, 'Times New Roman', serif";
 constexpr double kFractionBarLift = 4;  // above the node's baseline
@@ -70,7 +73,7 @@ class Writer {
     if (n.type == EquationNodeType::Variable && n.text.size() == 1) out_ += " font-style=\"italic\"";
     if (big || n.type == EquationNodeType::Operator) out_ += " font-weight=\"600\"";
     out_ += '>';
-    appendEscapedXml(out_, n.text);
+    mermaid::appendEscaped(out_, n.text);
     out_ += "</text>";
   }
 
@@ -120,17 +123,9 @@ namespace vellit {
 std::string drawEquation(const EquationLayout& layout) {
   std::string out;
   out.reserve(200 + layout.nodes.size() * 170);
-  out += "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"tm-mermaid__svg\" role=\"img\" viewBox=\"0 0 ";
-  equation::appendCoord(out, layout.width);
-  out += ' ';
-  equation::appendCoord(out, layout.height);
-  out += "\" width=\"";
-  equation::appendCoord(out, layout.width);
-  out += "\" height=\"";
-  equation::appendCoord(out, layout.height);
-  out += "\">";
+  mermaid::openEnvelope(out, layout.width, layout.height);
   equation::Writer(layout.nodes, out).list(layout.top);
-  out += "</svg>";
+  mermaid::closeEnvelope(out);
   return out;
 }
 

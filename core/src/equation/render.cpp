@@ -10,15 +10,6 @@ namespace vellit {
 
 namespace {
 
-// The source with every malformed UTF-8 sequence replaced by U+FFFD, so that whatever
-// reaches the drawing is valid text.
-std::string validUtf8(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t pos = 0; pos < text.size();) appendUtf8(out, decodeUtf8(text, pos));
-  return out;
-}
-
 double roundHalfUp(double v) { return std::floor(v + 0.5); }
 
 EquationLayout layoutValidText(std::string_view text) {
@@ -48,13 +39,13 @@ EquationLayout layoutValidText(std::string_view text) {
 
 EquationLayout layoutEquation(std::string_view source) {
   if (isValidUtf8(source)) return layoutValidText(source);
-  return layoutValidText(validUtf8(source));
+  return layoutValidText(repairUtf8(source));
 }
 
 EquationResult renderEquation(std::string_view source) {
   const EquationLayout layout = layoutEquation(source);
-  if (!layout.error.empty()) return {{}, layout.error};
-  return {drawEquation(layout), {}};
+  if (!layout.error.empty()) return EquationResult::failure(layout.error);
+  return EquationResult::success(drawEquation(layout));
 }
 
 }  // namespace vellit

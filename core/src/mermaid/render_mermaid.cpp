@@ -1,36 +1,29 @@
 #include <string>
 
 #include "diagram_kinds.hpp"
+#include "diagram_preamble.hpp"
 #include "diagram_source.hpp"
 #include "vellit/mermaid.hpp"
 #include "vellit/text.hpp"
 
 namespace vellit {
 
-namespace {
-
-// The text with every malformed UTF-8 sequence replaced by U+FFFD, so that lengths are
-// counted consistently and the SVG is always well-formed UTF-8.
-std::string repairedUtf8(std::string_view text) {
-  std::string repaired;
-  repaired.reserve(text.size());
-  for (std::size_t pos = 0; pos < text.size();) appendUtf8(repaired, decodeUtf8(text, pos));
-  return repaired;
-}
-
-}  // namespace
-
 RenderResult renderMermaid(std::string_view source, const MermaidOptions& options) {
   std::string repaired;
   if (!isValidUtf8(source)) {
-    repaired = repairedUtf8(source);
+    // Lengths are then counted consistently and the SVG is always well-formed UTF-8.
+    repaired = repairUtf8(source);
     source = repaired;
   }
-  const mermaid::DiagramSource prepared(source);
+  mermaid::DiagramPreamble preamble;
+  const mermaid::DiagramSource prepared(mermaid::readPreamble(source, preamble));
   if (prepared.statements().empty()) return RenderResult::failure(std::string(mermaid::kEmptyDiagramMessage));
   const std::string_view header = prepared.statements().front();
-  if (const auto* kind = mermaid::findDiagramKind(header)) return kind->render(prepared, options);
-  return RenderResult::failure(mermaid::unknownKindMessage(header));
+  const auto* kind = mermaid::findDiagramKind(header);
+  if (!kind) return RenderResult::failure(mermaid::unknownKindMessage(header));
+  RenderResult result = kind->render(prepared, options);
+  if (result.ok()) result.value = mermaid::decorateSvg(std::move(result.value), preamble);
+  return result;
 }
 
 std::optional<EdgeStyle> edgeStyleNamed(std::string_view name) {

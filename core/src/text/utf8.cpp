@@ -60,6 +60,14 @@ bool isValidUtf8(std::string_view text) {
   return true;
 }
 
+std::string repairUtf8(std::string_view text) {
+  if (isValidUtf8(text)) return std::string(text);
+  std::string repaired;
+  repaired.reserve(text.size() + 8);
+  for (std::size_t pos = 0; pos < text.size();) appendUtf8(repaired, decodeUtf8(text, pos));
+  return repaired;
+}
+
 void appendUtf8(std::string& out, char32_t cp) {
   if ((cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) cp = kReplacementChar;
   if (cp < 0x80) {

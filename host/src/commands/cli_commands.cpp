@@ -1,6 +1,5 @@
 #include "commands/cli_commands.hpp"
 
-#include "files/utf8_text.hpp"
 #include "vellit/text.hpp"
 
 namespace vellit::host {
@@ -9,7 +8,7 @@ namespace {
 
 bool isBlank(const std::string& program) { return jsTrim(program).empty(); }
 
-std::string trimmedText(const std::string& bytes) { return std::string(jsTrim(decodeUtf8Lossy(bytes))); }
+std::string trimmedText(const std::string& bytes) { return std::string(jsTrim(repairUtf8(bytes))); }
 
 }  // namespace
 

@@ -30,13 +30,13 @@ void answerNull(const Reply& reply) { reply(CommandResult::success()); }
 // --- the document's files and state
 
 void readFile(CommandContext&, const Json& args, const Reply& reply) {
-  TextFileRead read = readTextFile(text(args, "path"));
-  reply(read.ok ? CommandResult::success(std::move(read.text)) : CommandResult::failure(std::move(read.error)));
+  auto read = files::readTextFile(text(args, "path"));
+  reply(read.ok() ? CommandResult::success(std::move(read.value)) : CommandResult::failure(std::move(read.error)));
 }
 
 void writeFile(CommandContext&, const Json& args, const Reply& reply) {
-  const auto failure = writeTextFile(text(args, "path"), args["contents"].get_ref<const std::string&>());
-  reply(failure ? CommandResult::failure(*failure) : CommandResult::success());
+  auto written = files::writeTextFile(text(args, "path"), args["contents"].get_ref<const std::string&>());
+  reply(written.ok() ? CommandResult::success() : CommandResult::failure(std::move(written.error)));
 }
 
 void setDirty(CommandContext& context, const Json& args, const Reply& reply) {
@@ -111,7 +111,7 @@ void dialogAsk(CommandContext& context, const Json& args, const Reply& reply) {
 // --- the API-key store
 
 void answerSecret(const SecretOutcome& outcome, const Reply& reply) {
-  if (!outcome.ok) return reply(CommandResult::failure(outcome.error));
+  if (!outcome.ok()) return reply(CommandResult::failure(outcome.error));
   reply(CommandResult::success(outcome.value ? Json(*outcome.value) : Json(nullptr)));
 }
 

@@ -2,7 +2,7 @@
 
 #include <string.h>
 
-namespace vellit::host {
+namespace vellit::files {
 
 std::string osErrorText(int code) {
   char buffer[256];
@@ -11,4 +11,4 @@ std::string osErrorText(int code) {
   return std::string(description) + " (os error " + std::to_string(code) + ")";
 }
 
-}  // namespace vellit::host
+}  // namespace vellit::files

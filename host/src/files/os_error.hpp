@@ -2,10 +2,10 @@
 
 #include <string>
 
-namespace vellit::host {
+namespace vellit::files {
 
-// The system's description of `code` (an errno value) in the form every host command
-// reports operating-system failures: "No such file or directory (os error 2)".
+// The system's description of `code` (an errno value) in the form every file and process
+// failure is reported: "No such file or directory (os error 2)".
 std::string osErrorText(int code);
 
-}  // namespace vellit::host
+}  // namespace vellit::files

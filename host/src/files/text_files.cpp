@@ -1,148 +1,220 @@
 #include "files/text_files.hpp"
 
 #include <fcntl.h>
-#include <glib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 
 #include "files/os_error.hpp"
+#include "files/temporary_files.hpp"
 #include "files/unique_fd.hpp"
-#include "files/utf8_text.hpp"
+#include "vellit/text.hpp"
 
-namespace vellit::host {
+namespace vellit::files {
 
 namespace {
 
 // The most symbolic links followed before giving up, as the kernel does.
 constexpr int kMaxLinkHops = 40;
-// Bytes of the target's name kept in the temporary file's name.
-constexpr std::size_t kTempNameStemLength = 64;
 // Bytes handed to one read or write call.
 constexpr std::size_t kChunk = std::size_t{1} << 20;
 
+Result<> systemFailure(int code) { return Result<>::failure(osErrorText(code)); }
 
-std::string takeString(gchar* text) {
-  std::string copy = text != nullptr ? text : "";
-  g_free(text);
-  return copy;
-}
-
-std::optional<std::string> writeAll(int fd, std::string_view bytes) {
+Result<> writeAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = ::write(fd, bytes.data(), std::min(bytes.size(), kChunk));
     if (written < 0) {
       if (errno == EINTR) continue;
-      return osErrorText(errno);
+      return systemFailure(errno);
     }
-    if (written == 0) return std::string(kWriteZeroText);
+    if (written == 0) return Result<>::failure(std::string(kWriteZeroText));
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
-  return std::nullopt;
+  return Result<>::success();
 }
 
-// The file a write to `path` lands in: symbolic links are followed to their last target,
-// which need not exist yet (the write then creates it, as opening it would).
-std::string followLinks(const std::string& path) {
+Result<std::string> readAll(int fd, std::size_t expectedSize) {
+  std::string bytes;
+  bytes.reserve(expectedSize);
+  std::string chunk(kChunk, '\0');
+  for (;;) {
+    const ssize_t got = ::read(fd, chunk.data(), chunk.size());
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return Result<std::string>::failure(osErrorText(errno));
+    }
+    if (got == 0) return Result<std::string>::success(std::move(bytes));
+    bytes.append(chunk.data(), static_cast<std::size_t>(got));
+  }
+}
+
+std::string folderOf(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string nameOf(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The file a write to a path that does not exist lands in: symbolic links are followed
+// to their last target, which the write then creates, as opening the path would.
+std::string followDanglingLinks(const std::string& path) {
   std::string current = path;
   for (int hop = 0; hop < kMaxLinkHops; ++hop) {
-    gchar* target = g_file_read_link(current.c_str(), nullptr);
-    if (target == nullptr) return current;
-    const std::string link = takeString(target);
-    current = g_path_is_absolute(link.c_str())
-                  ? link
-                  : takeString(g_build_filename(takeString(g_path_get_dirname(current.c_str())).c_str(),
-                                                link.c_str(), nullptr));
+    char target[PATH_MAX];
+    const ssize_t length = ::readlink(current.c_str(), target, sizeof target);
+    if (length < 0 || static_cast<std::size_t>(length) == sizeof target) return current;
+    const std::string link(target, static_cast<std::size_t>(length));
+    current = link.starts_with('/') ? link : folderOf(current) + "/" + link;
   }
   return current;  // a loop: opening it reports the system's error
 }
 
-std::optional<std::string> writeInPlace(const std::string& path, std::string_view contents) {
-  UniqueFd file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-  if (!file.valid()) return osErrorText(errno);
-  if (auto failure = writeAll(file.get(), contents)) return failure;
-  if (file.close() != 0) return osErrorText(errno);
-  return std::nullopt;
+// The real path of an existing file, links (including /proc's) resolved.
+std::string realPathOf(const std::string& path) {
+  char* resolved = ::realpath(path.c_str(), nullptr);
+  if (resolved == nullptr) return path;
+  std::string copy = resolved;
+  std::free(resolved);
+  return copy;
 }
 
+void syncFolder(const std::string& folder) {
+  UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (fd.valid()) ::fsync(fd.get());  // the rename is durable once the folder is; failure changes nothing
+}
+
+bool noUnnamedFiles(int error) { return error == EOPNOTSUPP || error == EISDIR || error == EINVAL; }
 // A folder that refuses new files may still let an existing file be rewritten.
-bool folderRefusesNewFiles(int error) { return error == EACCES || error == EPERM || error == EROFS; }
+bool refusesNewFiles(int error) { return error == EACCES || error == EPERM || error == EROFS; }
 
-void syncFolderOf(const std::string& path) {
-  UniqueFd folder(::open(takeString(g_path_get_dirname(path.c_str())).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (folder.valid()) ::fsync(folder.get());  // the rename is durable once the folder is; failure changes nothing
+// Rewrites the file as a plain write would (truncate, then write).
+Result<> writeInPlace(const std::string& path, std::string_view contents) {
+  UniqueFd file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+  if (!file.valid()) return systemFailure(errno);
+  if (auto written = writeAll(file.get(), contents); !written.ok()) return written;
+  if (file.close() != 0) return systemFailure(errno);
+  return Result<>::success();
 }
 
-// Writes the temporary file `temp` completely and puts it in place of `target`.
-std::optional<std::string> fillAndReplace(UniqueFd& temp, const std::string& tempPath,
-                                          const std::string& target, const struct stat* existing,
-                                          std::string_view contents) {
+// A regular file with other hard links: the other names must keep seeing this file, so
+// it is rewritten in place, with a copy of its old text on disk beside it until the new
+// text is.
+Result<> writeHardLinked(const std::string& target, std::string_view contents) {
+  UniqueFd file(::open(target.c_str(), O_RDWR | O_CLOEXEC));
+  // A file the user may write but not read, or a folder that refuses the copy: a plain
+  // write is all that is left.
+  if (!file.valid() && refusesNewFiles(errno)) return writeInPlace(target, contents);
+  if (!file.valid()) return systemFailure(errno);
+  auto old = readAll(file.get(), 0);
+  if (!old.ok()) return Result<>::failure(old.error);
+
+  Temporary copy;
+  const std::string folder = folderOf(target);
+  if (const int error = createNamedTemporary(folder, nameOf(target), copy)) {
+    if (refusesNewFiles(error)) return writeInPlace(target, contents);
+    return systemFailure(error);
+  }
+  auto saved = writeAll(copy.fd.get(), old.value);
+  if (saved.ok() && ::fsync(copy.fd.get()) != 0) saved = systemFailure(errno);
+  if (!saved.ok()) {
+    ::unlink(copy.path.c_str());
+    return saved;
+  }
+
+  Result<> written = Result<>::success();
+  if (::lseek(file.get(), 0, SEEK_SET) != 0) written = systemFailure(errno);
+  if (written.ok()) written = writeAll(file.get(), contents);
+  if (written.ok() && ::ftruncate(file.get(), static_cast<off_t>(contents.size())) != 0) written = systemFailure(errno);
+  if (written.ok() && ::fsync(file.get()) != 0) written = systemFailure(errno);
+  if (written.ok() && file.close() != 0) written = systemFailure(errno);
+  // Kept on failure: it holds the only complete text. The next save removes it.
+  if (written.ok()) ::unlink(copy.path.c_str());
+  return written;
+}
+
+// Fills the temporary, gives it the old file's mode and owner, and renames it over `target`.
+Result<> fillAndReplace(Temporary& temporary, const std::string& target, const struct stat* existing,
+                        std::string_view contents) {
+  const std::string folder = folderOf(target);
   if (existing != nullptr) {
-    if (::fchmod(temp.get(), existing->st_mode & 07777) != 0) return osErrorText(errno);
+    if (::fchmod(temporary.fd.get(), existing->st_mode & 07777) != 0) return systemFailure(errno);
     if (existing->st_uid != ::geteuid() || existing->st_gid != ::getegid()) {
       // Keeps the owner and group where the system allows it; otherwise the writer owns the file.
-      [[maybe_unused]] const int ignored = ::fchown(temp.get(), existing->st_uid, existing->st_gid);
+      [[maybe_unused]] const int ignored = ::fchown(temporary.fd.get(), existing->st_uid, existing->st_gid);
     }
   }
-  if (auto failure = writeAll(temp.get(), contents)) return failure;
-  if (::fsync(temp.get()) != 0) return osErrorText(errno);
-  if (temp.close() != 0) return osErrorText(errno);
-  if (::rename(tempPath.c_str(), target.c_str()) != 0) return osErrorText(errno);
-  syncFolderOf(target);
-  return std::nullopt;
+  if (auto written = writeAll(temporary.fd.get(), contents); !written.ok()) return written;
+  if (::fsync(temporary.fd.get()) != 0) return systemFailure(errno);
+  if (temporary.path.empty()) {
+    if (const int error = nameTemporary(temporary, folder, nameOf(target))) return systemFailure(error);
+  }
+  if (::rename(temporary.path.c_str(), target.c_str()) != 0) return systemFailure(errno);
+  temporary.path.clear();
+  // Closing drops the lock; the file is in place by now.
+  if (temporary.fd.close() != 0) return systemFailure(errno);
+  syncFolder(folder);
+  return Result<>::success();
+}
+
+Result<> replaceRegularFile(const std::string& target, const struct stat* existing, std::string_view contents) {
+  const std::string folder = folderOf(target);
+  const std::string name = nameOf(target);
+  removeStaleTemporaries(folder, name);
+
+  Temporary temporary;
+  int error = createUnnamedTemporary(folder, temporary);
+  if (noUnnamedFiles(error)) error = createNamedTemporary(folder, name, temporary);
+  if (error != 0) {
+    if (refusesNewFiles(error) && existing != nullptr) return writeInPlace(target, contents);
+    return systemFailure(error);
+  }
+  auto replaced = fillAndReplace(temporary, target, existing, contents);
+  if (!replaced.ok() && !temporary.path.empty()) ::unlink(temporary.path.c_str());
+  return replaced;
 }
 
 }  // namespace
 
-TextFileRead readTextFile(const std::string& path) {
-  UniqueFd file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (!file.valid()) return {false, {}, osErrorText(errno)};
-  std::string bytes;
+Result<std::string> readTextFrom(int fd) {
   struct stat info {};
-  if (::fstat(file.get(), &info) == 0 && S_ISREG(info.st_mode)) bytes.reserve(static_cast<std::size_t>(info.st_size));
-  std::string chunk(kChunk, '\0');
-  for (;;) {
-    const ssize_t got = ::read(file.get(), chunk.data(), chunk.size());
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      return {false, {}, osErrorText(errno)};
-    }
-    if (got == 0) break;
-    bytes.append(chunk.data(), static_cast<std::size_t>(got));
-  }
-  if (!isValidUtf8(bytes)) return {false, {}, std::string(kInvalidUtf8Text)};
-  return {true, std::move(bytes), {}};
+  const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  auto read = readAll(fd, regular ? static_cast<std::size_t>(info.st_size) : 0);
+  if (read.ok() && !isValidUtf8(read.value)) return Result<std::string>::failure(std::string(kInvalidUtf8Text));
+  return read;
 }
 
-std::optional<std::string> writeTextFile(const std::string& path, std::string_view contents) {
-  const std::string target = followLinks(path);
+Result<> writeTextTo(int fd, std::string_view contents) { return writeAll(fd, contents); }
+
+Result<std::string> readTextFile(const std::string& path) {
+  UniqueFd file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!file.valid()) return Result<std::string>::failure(osErrorText(errno));
+  return readTextFrom(file.get());
+}
+
+Result<> writeTextFile(const std::string& path, std::string_view contents) {
   struct stat existing {};
-  const bool exists = ::stat(target.c_str(), &existing) == 0;
-  // Folders, devices and pipes are not replaced: writing to them directly gives the
-  // system's own answer.
-  if (exists && !S_ISREG(existing.st_mode)) return writeInPlace(target, contents);
-  // A file the user may not change is not replaced either.
-  if (exists && ::access(target.c_str(), W_OK) != 0) return osErrorText(errno);
-
-  // A hidden name beside the target, such as ".notes.md.Ab12Cd".
-  std::string tempName = ".";
-  tempName.append(takeString(g_path_get_basename(target.c_str())), 0, kTempNameStemLength);
-  tempName.append(".XXXXXX");
-  const std::string folder = takeString(g_path_get_dirname(target.c_str()));
-  std::string tempPath = takeString(g_build_filename(folder.c_str(), tempName.c_str(), nullptr));
-  // Created with the mode a new file gets (0666 less the umask) and replaced by the
-  // existing file's mode below.
-  UniqueFd temp(g_mkstemp_full(tempPath.data(), O_WRONLY | O_CLOEXEC, 0666));
-  if (!temp.valid()) {
-    const int error = errno;
-    if (folderRefusesNewFiles(error)) return writeInPlace(target, contents);
-    return osErrorText(error);
+  if (::stat(path.c_str(), &existing) != 0) {
+    if (errno != ENOENT) return systemFailure(errno);
+    // A new file, perhaps named through a dangling symbolic link. A missing folder
+    // reports itself when the temporary file cannot be made.
+    return replaceRegularFile(followDanglingLinks(path), nullptr, contents);
   }
-  auto failure = fillAndReplace(temp, tempPath, target, exists ? &existing : nullptr, contents);
-  if (failure) ::unlink(tempPath.c_str());
-  return failure;
+  // Pipes, devices and folders: writing to them directly gives the system's own answer.
+  if (!S_ISREG(existing.st_mode)) return writeInPlace(path, contents);
+  // A file the user may not change is refused, as a direct write would be.
+  if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) return systemFailure(errno);
+  const std::string target = realPathOf(path);
+  if (existing.st_nlink > 1) return writeHardLinked(target, contents);
+  return replaceRegularFile(target, &existing, contents);
 }
 
-}  // namespace vellit::host
+}  // namespace vellit::files

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-namespace vellit::host {
+namespace vellit::files {
 
 // Owns one POSIX file descriptor and closes it when it goes.
 class UniqueFd {
@@ -33,4 +33,4 @@ class UniqueFd {
   int fd_ = -1;
 };
 
-}  // namespace vellit::host
+}  // namespace vellit::files

@@ -47,7 +47,7 @@ JSCValue* toScriptValue(JSCContext* scripts, const Json& value) {
 }
 
 void answer(const PendingReply& pending, const CommandResult& result) {
-  if (!result.ok) {
+  if (!result.ok()) {
     webkit_script_message_reply_return_error_message(pending.reply, result.error.c_str());
     return;
   }

@@ -4,13 +4,13 @@
 
 #include "policy/content_security_policy.hpp"
 #include "assets/embedded_assets.hpp"
+#include "linux/document_image_scheme.hpp"
 #include "policy/host_identity.hpp"
 
 namespace vellit::host {
 
-namespace {
-
-void finish(WebKitURISchemeRequest* request, int status, const std::string& mimeType, std::string body) {
+void finishSchemeRequest(WebKitURISchemeRequest* request, int status, const std::string& mimeType, std::string body,
+                         std::string_view contentSecurityPolicy) {
   const gsize size = body.size();
   GBytes* bytes = g_bytes_new(body.data(), size);
   GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
@@ -23,19 +23,22 @@ void finish(WebKitURISchemeRequest* request, int status, const std::string& mime
   // fetch() reads the type from the headers, not from set_content_type.
   SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
   soup_message_headers_replace(headers, "Content-Type", mimeType.c_str());
-  soup_message_headers_replace(headers, "Content-Security-Policy", std::string(kContentSecurityPolicy).c_str());
+  soup_message_headers_replace(headers, "Content-Security-Policy", std::string(contentSecurityPolicy).c_str());
   soup_message_headers_replace(headers, "Cache-Control", "no-cache");
   webkit_uri_scheme_response_set_http_headers(response, headers);
   webkit_uri_scheme_request_finish_with_response(request, response);
   g_object_unref(response);
 }
 
+namespace {
+
 void serve(WebKitURISchemeRequest* request, gpointer) {
   const char* path = webkit_uri_scheme_request_get_path(request);
+  if (serveDocumentImage(request)) return;
   if (auto asset = findAsset(path != nullptr ? path : "/")) {
-    finish(request, 200, asset->mimeType, std::move(asset->body));
+    finishSchemeRequest(request, 200, asset->mimeType, std::move(asset->body), kContentSecurityPolicy);
   } else {
-    finish(request, 404, "text/plain; charset=utf-8", "not found");
+    finishSchemeRequest(request, 404, "text/plain; charset=utf-8", "not found", kContentSecurityPolicy);
   }
 }
 

@@ -74,8 +74,8 @@ SecretOutcome LibsecretStore::lookup(const std::string& name) const {
   gchar* secret = secret_password_lookup_nonpageable_sync(schema(), nullptr, &error, kNameAttribute, name.c_str(),
                                                           nullptr);
   if (error != nullptr) return failed(error);
-  if (secret == nullptr) return {};
-  SecretOutcome outcome{true, std::string(secret), {}};
+  if (secret == nullptr) return SecretOutcome::success();
+  SecretOutcome outcome = SecretOutcome::success(std::string(secret));
   secret_password_free(secret);  // wipes the copy libsecret made
   return outcome;
 }
@@ -87,7 +87,7 @@ SecretOutcome LibsecretStore::store(const std::string& name, const std::string& 
   secret_password_store_sync(schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), secret.c_str(), nullptr, &error,
                              kNameAttribute, name.c_str(), nullptr);
   if (error != nullptr) return failed(error);
-  return {};
+  return SecretOutcome::success();
 }
 
 SecretOutcome LibsecretStore::erase(const std::string& name) const {
@@ -95,7 +95,7 @@ SecretOutcome LibsecretStore::erase(const std::string& name) const {
   GError* error = nullptr;
   secret_password_clear_sync(schema(), nullptr, &error, kNameAttribute, name.c_str(), nullptr);
   if (error != nullptr) return failed(error);
-  return {};  // nothing stored is no failure
+  return SecretOutcome::success();  // nothing stored is no failure
 }
 
 }  // namespace vellit::host

@@ -3,8 +3,9 @@
 #include <string>
 
 #include "linux/command_bridge.hpp"
-#include "policy/host_identity.hpp"
+#include "linux/context_menu.hpp"
 #include "linux/marker_script.hpp"
+#include "policy/host_identity.hpp"
 #include "policy/navigation_rules.hpp"
 
 namespace vellit::host {
@@ -61,6 +62,7 @@ WebKitWebView* createView(WebKitWebContext* context, WebKitNetworkSession* sessi
   webkit_user_content_manager_add_script(contents, marker);
   webkit_user_script_unref(marker);
   g_signal_connect(view, "decide-policy", G_CALLBACK(onDecidePolicy), nullptr);
+  useEditingContextMenu(view);
   return view;
 }
 

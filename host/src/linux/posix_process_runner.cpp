@@ -25,8 +25,8 @@ namespace {
 constexpr std::size_t kChunk = 64 * 1024;
 
 struct Pipe {
-  UniqueFd readEnd;
-  UniqueFd writeEnd;
+  files::UniqueFd readEnd;
+  files::UniqueFd writeEnd;
 };
 
 // A pipe whose ends are not inherited by started programs; errno on failure.
@@ -83,7 +83,7 @@ int waitFor(pid_t pid) {
 void makeNonBlocking(int fd) { ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK); }
 
 // Reads what is available on `fd` into `into`; closes `fd` at its end or on an error.
-void drain(UniqueFd& fd, std::string& into) {
+void drain(files::UniqueFd& fd, std::string& into) {
   std::array<char, kChunk> buffer;
   for (;;) {
     const ssize_t got = ::read(fd.get(), buffer.data(), buffer.size());
@@ -100,7 +100,7 @@ void drain(UniqueFd& fd, std::string& into) {
 
 // Writes `input` to the program while collecting both of its streams, until all three
 // are done. Returns 0, or the errno of a failed write.
-int exchange(UniqueFd& input, std::string_view pending, UniqueFd& output, UniqueFd& error, ProcessOutcome& outcome) {
+int exchange(files::UniqueFd& input, std::string_view pending, files::UniqueFd& output, files::UniqueFd& error, ProcessOutcome& outcome) {
   if (pending.empty()) input.reset();
   while (input.valid() || output.valid() || error.valid()) {
     std::array<pollfd, 3> watched{};
@@ -159,7 +159,7 @@ std::string PosixProcessRunner::resolve(std::string_view program) const {
 
 bool PosixProcessRunner::answersVersion(const std::string& program) const {
   // A window program's own input is not the user's: the program reads from nothing.
-  UniqueFd nothing(::open("/dev/null", O_RDWR | O_CLOEXEC));
+  files::UniqueFd nothing(::open("/dev/null", O_RDWR | O_CLOEXEC));
   if (!nothing.valid()) return false;
   pid_t pid = 0;
   if (spawn(program, {"--version"}, nothing.get(), nothing.get(), nothing.get(), pid) != 0) return false;
@@ -173,21 +173,21 @@ ProcessOutcome PosixProcessRunner::run(const std::string& program, const std::ve
   Pipe in, out, err;
   for (Pipe* pipe : {&in, &out, &err}) {
     if (const int failure = openPipe(*pipe); failure != 0) {
-      outcome.systemError = osErrorText(failure);
+      outcome.systemError = files::osErrorText(failure);
       return outcome;
     }
   }
   pid_t pid = 0;
   if (const int failure = spawn(program, args, in.readEnd.get(), out.writeEnd.get(), err.writeEnd.get(), pid);
       failure != 0) {
-    outcome.systemError = osErrorText(failure);
+    outcome.systemError = files::osErrorText(failure);
     return outcome;
   }
   // Only the program holds these ends now, so the host sees its streams end with it.
   in.readEnd.reset();
   out.writeEnd.reset();
   err.writeEnd.reset();
-  for (const UniqueFd* fd : {&in.writeEnd, &out.readEnd, &err.readEnd}) makeNonBlocking(fd->get());
+  for (const files::UniqueFd* fd : {&in.writeEnd, &out.readEnd, &err.readEnd}) makeNonBlocking(fd->get());
 
   const int writeFailure = exchange(in.writeEnd, input, out.readEnd, err.readEnd, outcome);
   if (writeFailure != 0) {
@@ -197,7 +197,7 @@ ProcessOutcome PosixProcessRunner::run(const std::string& program, const std::ve
     waitFor(pid);
     ProcessOutcome failed;
     failed.stage = ProcessOutcome::Stage::InputFailed;
-    failed.systemError = osErrorText(writeFailure);
+    failed.systemError = files::osErrorText(writeFailure);
     return failed;
   }
   const int status = waitFor(pid);

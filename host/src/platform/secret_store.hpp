@@ -5,17 +5,13 @@
 #include <optional>
 #include <string>
 
+#include "vellit/result.hpp"
+
 namespace vellit::host {
 
 // A secret store answer: for a lookup the value (nothing when none is stored); for any
 // call, a failure as a text meant for the user.
-struct SecretOutcome {
-  bool ok = true;
-  std::optional<std::string> value;
-  std::string error;
-
-  static SecretOutcome failure(std::string text) { return {false, std::nullopt, std::move(text)}; }
-};
+using SecretOutcome = Result<std::optional<std::string>>;
 
 // Secrets filed under a name. Implementations may block and are called from one worker
 // thread at a time, in the order the interface asked.

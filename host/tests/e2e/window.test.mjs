@@ -130,14 +130,32 @@ test('the view never leaves the interface', async () => {
 
 test('the content security policy allows HTTPS and loopback HTTP, refuses other HTTP and eval', async () => {
   const { driver } = session;
-  const server = http.createServer((request, response) => {
+  const listen = async (server, address) => {
+    await new Promise((resolve) => server.listen(0, address, resolve));
+    return server.address().port;
+  };
+  const model = http.createServer((request, response) => {
     response.writeHead(200, { 'Access-Control-Allow-Origin': '*', 'Content-Type': 'text/plain' });
     response.end('local model');
   });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  // Two servers on a loopback address the policy does not list: one the page asks over
+  // plain HTTP (refused), one over HTTPS (allowed; it speaks no TLS, so only its
+  // connections show that the page tried).
+  const connections = { http: 0, https: 0 };
+  const unlisted = http.createServer((request, response) => response.end('unlisted'));
+  unlisted.on('connection', () => connections.http++);
+  const secure = http.createServer((request, response) => response.end('not TLS'));
+  secure.on('connection', () => connections.https++);
   try {
+    const port = await listen(model, '127.0.0.1');
+    const unlistedPort = await listen(unlisted, '127.0.0.2');
+    const securePort = await listen(secure, '127.0.0.2');
+    // The unlisted server does answer: only the policy keeps the page from it.
+    assert.equal(await (await fetch(`http://127.0.0.2:${unlistedPort}/`)).text(), 'unlisted');
+    connections.http = 0;
+
     const outcome = await driver.executeAsyncScript(
-      async (port, done) => {
+      async (port, unlistedPort, securePort, done) => {
         const refusedByPolicy = [];
         document.addEventListener('securitypolicyviolation', (event) => refusedByPolicy.push(event.blockedURI));
         const attempt = async (url) => {
@@ -155,21 +173,27 @@ test('the content security policy allows HTTPS and loopback HTTP, refuses other 
         }
         const loopback = await attempt(`http://127.0.0.1:${port}/`);
         const loopbackByName = await attempt(`http://localhost:${port}/`);
-        // Nothing answers on these (no network in tests); only the policy decides whether they are tried.
-        await attempt('https://model-provider.invalid/v1/chat/completions');
-        await attempt('http://192.0.2.1/');
-        await new Promise((resolve) => setTimeout(resolve, 100));
-        done({ evalOutcome, loopback, loopbackByName, refusedByPolicy });
+        const unlisted = await attempt(`http://127.0.0.2:${unlistedPort}/`);
+        const secure = await attempt(`https://127.0.0.2:${securePort}/`);
+        // Violation reports arrive as events after the refusals.
+        while (refusedByPolicy.length < 2) await new Promise((resolve) => setTimeout(resolve, 20));
+        done({ evalOutcome, loopback, loopbackByName, unlisted, secure, refusedByPolicy });
       },
-      server.address().port,
+      port,
+      unlistedPort,
+      securePort,
     );
     assert.equal(outcome.evalOutcome, 'refused: EvalError');
     assert.equal(outcome.loopback, 'local model');
     assert.equal(outcome.loopbackByName, 'local model');
-    // The HTTPS request was tried (and failed for want of a network); eval and plain HTTP
-    // to another machine were refused by the policy itself.
-    assert.deepEqual(outcome.refusedByPolicy.sort(), ['eval', 'http://192.0.2.1/']);
+    assert.match(outcome.unlisted, /^failed: /);
+    assert.match(outcome.secure, /^failed: /);
+    // Eval and plain HTTP to an unlisted address were refused by the policy itself, before
+    // any connection; the HTTPS request was let through (and failed on the handshake).
+    assert.deepEqual(outcome.refusedByPolicy.sort(), ['eval', `http://127.0.0.2:${unlistedPort}/`]);
+    assert.equal(connections.http, 0);
+    assert.ok(connections.https > 0);
   } finally {
-    server.close();
+    for (const server of [model, unlisted, secure]) server.close();
   }
 });

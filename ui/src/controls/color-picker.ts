@@ -4,13 +4,13 @@
 // `native` its swatch opens the system colour picker directly and every
 // colour picked there is reported.
 
-import { css, html, LitElement, nothing, type PropertyValues, type TemplateResult } from 'lit';
+import { css, html, nothing, type PropertyValues, type TemplateResult } from 'lit';
 import { ifDefined } from 'lit/directives/if-defined.js';
-import { normaliseHexColour } from '../theme/colour.js';
+import { normaliseHexColour } from '../colour/colour.js';
 import { floatingSurface, focusRing } from './control-styles.js';
 import { gridMove } from './grid-navigation.js';
 import './icons/icon.js';
-import { FloatingPanel } from './overlay/floating-panel.js';
+import { PickerBase } from './picker-base.js';
 import './text-field.js';
 
 export interface ColourSwatch {
@@ -35,7 +35,7 @@ export const DEFAULT_SWATCHES: readonly ColourSwatch[] = [
 
 const _COLUMNS = 5;
 
-export class TmColorPicker extends LitElement {
+export class TmColorPicker extends PickerBase {
   static override properties = {
     value: { type: String },
     label: { type: String },
@@ -43,8 +43,6 @@ export class TmColorPicker extends LitElement {
     icon: { type: String },
     swatches: { attribute: false },
     native: { type: Boolean },
-    disabled: { type: Boolean, reflect: true },
-    _open: { state: true },
     _hex: { state: true },
   };
 
@@ -129,6 +127,10 @@ export class TmColorPicker extends LitElement {
       }
       .custom tm-text-field {
         flex: 1;
+        min-width: 0;
+      }
+      .custom .system {
+        flex: none;
       }
       .trigger:has(.native:focus-visible) {
         outline: var(--tm-focus-ring-width) solid var(--tm-focus-ring-color);
@@ -148,16 +150,9 @@ export class TmColorPicker extends LitElement {
   declare swatches: readonly ColourSwatch[];
   /** Open the system colour picker directly instead of the panel. */
   declare native: boolean;
-  declare disabled: boolean;
-  declare _open: boolean;
   declare _hex: string;
 
-  readonly #floating = new FloatingPanel(this, {
-    panel: () => this.renderRoot.querySelector<HTMLElement>('.floating'),
-    anchor: () => this.renderRoot.querySelector('.trigger'),
-    placement: () => 'bottom-start',
-    onDismiss: (reason) => this.#close(reason === 'escape'),
-  });
+  protected readonly triggerSelector = '.trigger';
 
   constructor() {
     super();
@@ -167,20 +162,16 @@ export class TmColorPicker extends LitElement {
     this.icon = '';
     this.swatches = DEFAULT_SWATCHES;
     this.native = false;
-    this.disabled = false;
-    this._open = false;
     this._hex = '';
   }
 
   protected override updated(changed: PropertyValues<this>): void {
     this.style.setProperty('--tm-picked', this.value || null);
-    if (!changed.has('_open')) return;
-    if (this._open) {
-      this.#floating.show();
-      this.#swatchButtons()[Math.max(0, this.#selectedIndex())]?.focus();
-    } else {
-      this.#floating.hide();
-    }
+    super.updated(changed);
+  }
+
+  protected override panelOpened(): void {
+    this.#swatchButtons()[Math.max(0, this.#selectedIndex())]?.focus();
   }
 
   protected override render(): TemplateResult {
@@ -213,7 +204,7 @@ export class TmColorPicker extends LitElement {
         aria-haspopup="dialog"
         aria-expanded=${String(this._open)}
         ?disabled=${this.disabled}
-        @click=${() => (this._open ? this.#close(false) : this.#openPanel())}
+        @click=${() => this.togglePanel()}
       >
         ${this.#renderFace()}
       </button>
@@ -272,18 +263,13 @@ export class TmColorPicker extends LitElement {
     return this.swatches.findIndex((swatch) => swatch.colour === this.value);
   }
 
-  #openPanel(): void {
+  protected override openPanel(): void {
     this._hex = normaliseHexColour(this.value) ?? '';
-    this._open = true;
-  }
-
-  #close(focusTrigger: boolean): void {
-    this._open = false;
-    if (focusTrigger) this.renderRoot.querySelector<HTMLElement>('.trigger')?.focus();
+    super.openPanel();
   }
 
   #pick(colour: string): void {
-    this.#close(true);
+    this.closePanel(true);
     this.#report(colour);
   }
 

@@ -1,12 +1,12 @@
 // tm-emoji-picker: a button that opens a panel of emoji with a search
 // field; choosing one raises `select` with the emoji's text.
 
-import { css, html, LitElement, nothing, type PropertyValues, type TemplateResult } from 'lit';
+import { css, html, nothing, type TemplateResult } from 'lit';
 import { floatingSurface, focusRing } from './control-styles.js';
 import { EMOJI_CATEGORIES, searchEmoji, type EmojiEntry } from './emoji-data.js';
-import { gridMove } from './grid-navigation.js';
+import { sectionedGridMove } from './grid-navigation.js';
 import './icons/icon.js';
-import { FloatingPanel } from './overlay/floating-panel.js';
+import { PickerBase } from './picker-base.js';
 import './text-field.js';
 
 const _COLUMNS = 8;
@@ -18,12 +18,10 @@ export class EmojiSelectEvent extends Event {
   }
 }
 
-export class TmEmojiPicker extends LitElement {
+export class TmEmojiPicker extends PickerBase {
   static override properties = {
     label: { type: String },
     icon: { type: String },
-    disabled: { type: Boolean, reflect: true },
-    _open: { state: true },
     _query: { state: true },
   };
 
@@ -102,34 +100,19 @@ export class TmEmojiPicker extends LitElement {
   /** Accessible name and tooltip of the button. */
   declare label: string;
   declare icon: string;
-  declare disabled: boolean;
-  declare _open: boolean;
   declare _query: string;
 
-  readonly #floating = new FloatingPanel(this, {
-    panel: () => this.renderRoot.querySelector<HTMLElement>('.floating'),
-    anchor: () => this.renderRoot.querySelector('.trigger'),
-    placement: () => 'bottom-start',
-    onDismiss: (reason) => this.#close(reason === 'escape'),
-  });
+  protected readonly triggerSelector = '.trigger';
 
   constructor() {
     super();
     this.label = 'Insert emoji';
     this.icon = 'smile';
-    this.disabled = false;
-    this._open = false;
     this._query = '';
   }
 
-  protected override updated(changed: PropertyValues<this>): void {
-    if (!changed.has('_open')) return;
-    if (this._open) {
-      this.#floating.show();
-      this.renderRoot.querySelector<HTMLElement>('tm-text-field')?.focus();
-    } else {
-      this.#floating.hide();
-    }
+  protected override panelOpened(): void {
+    this.renderRoot.querySelector<HTMLElement>('tm-text-field')?.focus();
   }
 
   protected override render(): TemplateResult {
@@ -142,7 +125,7 @@ export class TmEmojiPicker extends LitElement {
         aria-haspopup="dialog"
         aria-expanded=${String(this._open)}
         ?disabled=${this.disabled}
-        @click=${() => (this._open ? this.#close(false) : this.#openPanel())}
+        @click=${() => this.togglePanel()}
       >
         <tm-icon name=${this.icon} size="16"></tm-icon>
       </button>
@@ -190,18 +173,13 @@ export class TmEmojiPicker extends LitElement {
     return [...this.renderRoot.querySelectorAll<HTMLElement>('.emoji')];
   }
 
-  #openPanel(): void {
+  protected override openPanel(): void {
     this._query = '';
-    this._open = true;
-  }
-
-  #close(focusTrigger: boolean): void {
-    this._open = false;
-    if (focusTrigger) this.renderRoot.querySelector<HTMLElement>('.trigger')?.focus();
+    super.openPanel();
   }
 
   #choose(emoji: string): void {
-    this.#close(true);
+    this.closePanel(true);
     this.dispatchEvent(new EmojiSelectEvent(emoji));
   }
 
@@ -219,22 +197,20 @@ export class TmEmojiPicker extends LitElement {
   }
 
   /**
-   * Arrow keys move through all emoji as one grid of rows, category after
-   * category; ArrowUp from the first row goes back to the search field.
+   * Arrow keys move within the grid of the focused emoji's category and on
+   * across its edges into the categories above and below; ArrowUp from the
+   * first row goes back to the search field.
    */
   #onGridKey(event: KeyboardEvent): void {
-    const buttons = this.#buttons();
-    const current = buttons.indexOf(event.composedPath()[0] as HTMLElement);
-    if (current < 0) return;
-    if (event.key === 'ArrowUp' && current < _COLUMNS) {
-      event.preventDefault();
-      this.renderRoot.querySelector<HTMLElement>('tm-text-field')?.focus();
-      return;
-    }
-    const next = gridMove(event.key, current, buttons.length, _COLUMNS);
+    const grids = [...this.renderRoot.querySelectorAll<HTMLElement>('.grid')].map((grid) => [...grid.querySelectorAll<HTMLElement>('.emoji')]);
+    const focused = event.composedPath()[0] as HTMLElement;
+    const section = grids.findIndex((buttons) => buttons.includes(focused));
+    if (section < 0) return;
+    const next = sectionedGridMove(event.key, { section, index: grids[section]!.indexOf(focused) }, grids.map((buttons) => buttons.length), _COLUMNS);
     if (next === null) return;
     event.preventDefault();
-    buttons[next]?.focus();
+    if (next === 'before') this.renderRoot.querySelector<HTMLElement>('tm-text-field')?.focus();
+    else grids[next.section]?.[next.index]?.focus();
   }
 }
 

@@ -8,7 +8,7 @@ import { ifDefined } from 'lit/directives/if-defined.js';
 import { floatingSurface, focusRing } from './control-styles.js';
 import './icons/icon.js';
 import { nextByLetter, nextNavigable } from './menu-model.js';
-import { FloatingPanel } from './overlay/floating-panel.js';
+import { PickerBase } from './picker-base.js';
 
 export interface SelectOption {
   readonly value: string;
@@ -18,7 +18,7 @@ export interface SelectOption {
 
 let _nextId = 0;
 
-export class TmSelect extends LitElement {
+export class TmSelect extends PickerBase {
   static override shadowRootOptions: ShadowRootInit = { ...LitElement.shadowRootOptions, delegatesFocus: true };
 
   static override properties = {
@@ -26,8 +26,6 @@ export class TmSelect extends LitElement {
     value: { type: String },
     label: { type: String },
     placeholder: { type: String },
-    disabled: { type: Boolean, reflect: true },
-    _open: { state: true },
     _active: { state: true },
   };
 
@@ -117,20 +115,11 @@ export class TmSelect extends LitElement {
   /** The accessible name. */
   declare label: string;
   declare placeholder: string;
-  declare disabled: boolean;
-  declare _open: boolean;
   /** The option under the keyboard while the list is open. */
   declare _active: number;
 
   readonly #id = `tm-select-${++_nextId}`;
-  readonly #floating = new FloatingPanel(this, {
-    panel: () => this.renderRoot.querySelector<HTMLElement>('.floating'),
-    anchor: () => this.renderRoot.querySelector('.field'),
-    placement: () => 'bottom-start',
-    onDismiss: () => {
-      this._open = false;
-    },
-  });
+  protected readonly triggerSelector = '.field';
 
   constructor() {
     super();
@@ -138,22 +127,17 @@ export class TmSelect extends LitElement {
     this.value = '';
     this.label = '';
     this.placeholder = '';
-    this.disabled = false;
-    this._open = false;
     this._active = -1;
   }
 
   protected override updated(changed: PropertyValues<this>): void {
-    if (changed.has('_open')) {
-      if (this._open) {
-        const panel = this.renderRoot.querySelector<HTMLElement>('.floating');
-        const field = this.renderRoot.querySelector<HTMLElement>('.field');
-        if (panel && field) panel.style.minWidth = `${field.offsetWidth}px`;
-        this.#floating.show();
-      } else {
-        this.#floating.hide();
-      }
+    if (changed.has('_open') && this._open) {
+      // As wide as the field at least; set before the panel is shown and placed.
+      const panel = this.renderRoot.querySelector<HTMLElement>('.floating');
+      const field = this.renderRoot.querySelector<HTMLElement>('.field');
+      if (panel && field) panel.style.minWidth = `${field.offsetWidth}px`;
     }
+    super.updated(changed);
     if (changed.has('_active') && this._open) {
       this.renderRoot.querySelector('.option--active')?.scrollIntoView({ block: 'nearest' });
     }
@@ -214,11 +198,11 @@ export class TmSelect extends LitElement {
   #openList(active = this.#selectedIndex()): void {
     if (this.disabled) return;
     this._active = active >= 0 ? active : nextNavigable(this.#items(), -1, 1);
-    this._open = true;
+    this.openPanel();
   }
 
   #onFieldClick(): void {
-    if (this._open) this._open = false;
+    if (this._open) this.closePanel(false);
     else this.#openList();
   }
 
@@ -229,7 +213,7 @@ export class TmSelect extends LitElement {
   #choose(index: number): void {
     const option = this.options[index];
     if (!option || option.disabled) return;
-    this._open = false;
+    this.closePanel(false);
     this.renderRoot.querySelector<HTMLElement>('.field')?.focus();
     if (option.value === this.value) return;
     this.value = option.value;
@@ -270,7 +254,7 @@ export class TmSelect extends LitElement {
         this.#choose(this._active);
         break;
       case 'Tab':
-        this._open = false;
+        this.closePanel(false);
         return;
       default:
         if (event.key.length !== 1 || event.ctrlKey || event.metaKey || event.altKey) return;

@@ -10,12 +10,22 @@ const _COMPONENTS: Readonly<Record<string, string>> = {
   title: 'tm-block-title',
   paragraph: 'tm-block-paragraph',
   heading: 'tm-block-heading',
+  code: 'tm-block-code',
+  mermaid: 'tm-block-mermaid',
+  equation: 'tm-block-equation',
   quote: 'tm-block-quote',
   'bullet-list': 'tm-block-bullet-list',
   'numbered-list': 'tm-block-numbered-list',
   todo: 'tm-block-todo',
   callout: 'tm-block-callout',
   toggle: 'tm-block-toggle',
+  divider: 'tm-block-divider',
+  image: 'tm-block-image',
+  link: 'tm-block-link',
+  table: 'tm-block-table',
+  tags: 'tm-block-tags',
+  mention: 'tm-block-mention',
+  columns: 'tm-block-columns',
 };
 
 let _registered = false;

@@ -11,6 +11,8 @@ import { blockPlainText } from '../engine/index.js';
 import { displayedHeadingLevel, type Block, type BlockMeta } from '../model/index.js';
 import * as ops from './block-operations.js';
 import { BLOCK_PLUGINS, MERGEABLE, pluginsByType, type BlockPlugin } from './block-plugins.js';
+import { ClipboardController } from './clipboard/clipboard-controller.js';
+import { BlockDrag } from './drag/block-drag.js';
 import { editableAreas, rowFor, rowOf } from './dom/rows.js';
 import {
   applySelectionRecord,
@@ -25,6 +27,7 @@ import {
   BLOCK_EDITOR_CTX,
   type AnchorRect,
   type BlockEditorContext,
+  type EditKind,
   type FocusRequest,
   type ReadonlySignal,
   type SelectionRecord,
@@ -40,8 +43,10 @@ import { PointerSelection } from './selection/pointer-selection.js';
 import './slash/slash-menu.js';
 import type { SlashMenuClosedEvent, SlashMenuSelectedEvent } from './slash/slash-menu.js';
 import { renderRows } from './rows-view.js';
+import { FloatingToolbar } from './toolbar/floating-toolbar.js';
+import { InlineCodeShortcut } from './toolbar/inline-code-shortcut.js';
 import { RowWindow, DEFAULT_WINDOW_THRESHOLD } from './windowing/row-window.js';
-import { scrollContainerTo, containerTop } from './windowing/scroll-container.js';
+import { scrollContainerTo, containerTop, type ScrollContainer } from './windowing/scroll-container.js';
 import './editor.css';
 
 /** One entry of the outline: a heading, its display level, its text and position. */
@@ -58,7 +63,6 @@ interface SlashMenuState {
   readonly y: number;
 }
 
-type Recording = 'typing' | 'structural';
 
 const _SCROLL_MARGIN = 8;
 
@@ -109,6 +113,8 @@ export class BlockEditor extends SignalWatcher(LitElement) {
   readonly #rows = new RowWindow(this);
   readonly #find = new FindController(this);
   readonly #gutter = new BlockGutter(this);
+  readonly #toolbar = new FloatingToolbar(this);
+  readonly #drag = new BlockDrag(this);
   /** True while a snapshot is being restored: changes are applied without being recorded. */
   #restoring = false;
   /** The heights follow list order only while no structural change or outside list arrived. */
@@ -126,7 +132,7 @@ export class BlockEditor extends SignalWatcher(LitElement) {
     readOnly: this.#readOnly,
     focusRequest: this.#focusRequest,
     updateContent: (id, content) => this.updateContent(id, content),
-    updateMeta: (id, patch) => this.updateMeta(id, patch),
+    updateMeta: (id, patch, change) => this.updateMeta(id, patch, change),
     insertAfter: (id, type, content) => this.insertAfter(id, type, content),
     deleteBlock: (id) => this.deleteBlock(id),
     mergeWithPrevious: (id) => this.mergeWithPrevious(id),
@@ -143,6 +149,8 @@ export class BlockEditor extends SignalWatcher(LitElement) {
     new ContextProvider(this, { context: BLOCK_EDITOR_CTX, initialValue: this.#context });
     new EditorKeyListeners(this);
     new PointerSelection(this);
+    new ClipboardController(this);
+    new InlineCodeShortcut(this);
     this.#rows.onViewportChange = () => this.#updateActiveHeading();
   }
 
@@ -173,7 +181,10 @@ export class BlockEditor extends SignalWatcher(LitElement) {
   set readonly(value: boolean) {
     const old = Signal.subtle.untrack(() => this.#readOnly.get());
     this.#readOnly.set(value);
-    if (value) this.hideSlashMenu();
+    if (value) {
+      this.hideSlashMenu();
+      this.#toolbar.hide();
+    }
     if (value !== old) this.requestUpdate();
   }
 
@@ -198,6 +209,36 @@ export class BlockEditor extends SignalWatcher(LitElement) {
 
   get hasCrossBlockSelection(): boolean {
     return this.#crossBlockSelection !== null;
+  }
+
+  /** The selection across rows, while there is one. */
+  get crossBlockSelection(): CrossBlockSelection | null {
+    return this.#crossBlockSelection;
+  }
+
+  /** The element whose scrolling moves the rows. */
+  get scrollContainer(): ScrollContainer {
+    return this.#rows.container;
+  }
+
+  /** The gutter handle's drag: start, and end (dropped anywhere or cancelled). */
+  startBlockDrag(event: DragEvent, blockId: string): void {
+    this.#drag.start(event, blockId);
+  }
+
+  endBlockDrag(): void {
+    this.#drag.end();
+  }
+
+  get draggedBlockId(): string | null {
+    return this.#drag.draggedId;
+  }
+
+  /** Applies an edit made outside the block operations (a paste, a drop) as one structural change. */
+  applyStructuralEdit(edit: ops.Edit): void {
+    if (this.readonly) return;
+    this.#crossBlockSelection = null;
+    this.#apply(edit, 'structural');
   }
 
   get findOpen(): boolean {
@@ -230,9 +271,9 @@ export class BlockEditor extends SignalWatcher(LitElement) {
     this.#apply(ops.updateContent(this.blocks, blockId, content), 'typing');
   }
 
-  updateMeta(blockId: string, patch: BlockMeta): void {
+  updateMeta(blockId: string, patch: BlockMeta, change: EditKind = 'typing'): void {
     if (this.readonly) return;
-    this.#apply(ops.updateMeta(this.blocks, blockId, patch), 'typing');
+    this.#apply(ops.updateMeta(this.blocks, blockId, patch), change);
   }
 
   insertAfter(blockId: string, type = 'paragraph', content?: string): string {
@@ -410,7 +451,7 @@ export class BlockEditor extends SignalWatcher(LitElement) {
     },
   };
 
-  #record(kind: Recording): void {
+  #record(kind: EditKind): void {
     if (this.#restoring) return;
     if (kind === 'structural') {
       this.#orderChanged = true;
@@ -420,7 +461,7 @@ export class BlockEditor extends SignalWatcher(LitElement) {
     }
   }
 
-  #apply(edit: ops.Edit | null, kind: Recording): void {
+  #apply(edit: ops.Edit | null, kind: EditKind): void {
     if (!edit) return;
     this.#record(kind);
     this.#commit(edit);
@@ -519,7 +560,8 @@ export class BlockEditor extends SignalWatcher(LitElement) {
 
   readonly #onSelectionChange = (): void => {
     this.#crossBlockSelection = detectCrossBlockSelection(this);
-    if (this.readonly) return;
+    // The formatting toolbar's pickers and link field hold the selection they act on.
+    if (this.readonly || this.#toolbar.holdsSelection) return;
     const record = readSelectionRecord(this);
     if (sameSelectionRecord(record, this.#lastSelection)) return;
     this.#lastSelection = record;
@@ -538,6 +580,11 @@ export class BlockEditor extends SignalWatcher(LitElement) {
     const blockId = rowOf(this, event.target as Node)?.dataset['blockId'];
     if (blockId !== undefined && blockId !== this.#activeBlockId.get()) this.#activeBlockId.set(blockId);
   };
+
+  /** Ctrl+Space: the formatting toolbar at the caret; true when it could be shown. */
+  openFormattingToolbar(): boolean {
+    return this.#toolbar.show(true);
+  }
 
   readonly #onClick = (event: MouseEvent): void => {
     followInPageLink(this, event, this.readonly, (blockId) => this.scrollToBlock(blockId));
@@ -593,7 +640,7 @@ export class BlockEditor extends SignalWatcher(LitElement) {
       <div class="tm-block-editor" role="document">
         ${blocks.length === 0 ? this.#renderEmptyState(readOnly) : this.#renderRows(blocks)} ${this.#gutter.render()}
       </div>
-      ${this.#renderSlashMenu()} ${this.#find.render()}
+      ${this.#renderSlashMenu()} ${this.#find.render()} ${this.#toolbar.render()}
     `;
   }
 
@@ -608,6 +655,7 @@ export class BlockEditor extends SignalWatcher(LitElement) {
       totalHeight: this.#rows.totalHeight,
       windowTop: this.#rows.topOf(from),
       componentOf: (type) => this.#pluginByType.get(type)?.component,
+      rowClasses: (blockId) => this.#drag.rowClasses(blockId),
     });
   }
 

@@ -12,6 +12,9 @@ export interface ReadonlySignal<T> {
 
 export type CaretPosition = 'start' | 'end';
 
+/** How a change is recorded for undo: typing runs are grouped, structural changes stand alone. */
+export type EditKind = 'typing' | 'structural';
+
 /** The block that should take the keyboard focus next, and where its caret goes. */
 export interface FocusRequest {
   readonly blockId: string;
@@ -42,8 +45,13 @@ export interface BlockEditorContext {
   readonly readOnly: ReadonlySignal<boolean>;
   readonly focusRequest: ReadonlySignal<FocusRequest | null>;
   updateContent(blockId: string, content: string): void;
-  /** Merges `patch` into the block's meta; a `__changeType` key changes the block's type instead. */
-  updateMeta(blockId: string, patch: BlockMeta): void;
+  /**
+   * Merges `patch` into the block's meta; a `__changeType` key changes the
+   * block's type instead. A block that holds other blocks (columns) says when
+   * the patch records a structural change inside it (a block added, removed
+   * or joined), so undo steps over it on its own rather than as typing.
+   */
+  updateMeta(blockId: string, patch: BlockMeta, change?: EditKind): void;
   /** Inserts a block after the given one, focuses it and returns its id ("" when nothing was inserted). */
   insertAfter(blockId: string, type?: string, content?: string): string;
   deleteBlock(blockId: string): void;

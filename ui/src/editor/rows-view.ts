@@ -21,6 +21,8 @@ export interface RowsView {
   readonly windowTop: number;
   /** The tag of the component that draws a type, if this build has one. */
   componentOf(type: string): string | undefined;
+  /** Further classes of a block's row (the drag state's). */
+  rowClasses(blockId: string): Record<string, boolean>;
 }
 
 const _tags = new Map<string, StaticValue>();
@@ -56,6 +58,7 @@ function _row(view: RowsView, index: number): TemplateResult {
     'tm-block-editor__row--list-item': isListItem(block),
     'tm-block-editor__row--list-start': edges.start,
     'tm-block-editor__row--list-end': edges.end,
+    ...view.rowClasses(block.id),
   };
   return html`
     <div

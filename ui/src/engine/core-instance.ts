@@ -34,7 +34,10 @@ let _core: CoreExports | null = null;
 let _loading: Promise<void> | null = null;
 
 const _encoder = new TextEncoder();
-const _decoder = new TextDecoder();
+// Engine text may begin with U+FEFF: a default decoder would drop it.
+const _decoder = new TextDecoder('utf-8', { ignoreBOM: true });
+/** A byte view of the engine's memory, made again only when the memory has grown. */
+let _bytes: Uint8Array | null = null;
 
 async function _instantiate(compile: () => Promise<WebAssembly.Module>): Promise<void> {
   const module = await compile();
@@ -72,18 +75,27 @@ export function engineMemorySize(): number {
   return _requireCore().memory.buffer.byteLength;
 }
 
+function _memoryBytes(core: CoreExports): Uint8Array {
+  if (_bytes?.buffer !== core.memory.buffer) _bytes = new Uint8Array(core.memory.buffer);
+  return _bytes;
+}
+
+/**
+ * Copies the text into engine memory as UTF-8, encoded straight into it (no
+ * intermediate buffer): at most three bytes per UTF-16 unit are reserved.
+ */
 function _copyIn(core: CoreExports, text: string): { ptr: number; len: number } {
-  const bytes = _encoder.encode(text);
   // Never ask for zero bytes: an allocator may answer 0 for that.
-  const ptr = core.vellit_alloc(Math.max(bytes.length, 1));
+  const ptr = core.vellit_alloc(Math.max(text.length * 3, 1));
   if (ptr === 0) throw new Error('engine out of memory');
-  new Uint8Array(core.memory.buffer, ptr, bytes.length).set(bytes);
-  return { ptr, len: bytes.length };
+  const { written } = _encoder.encodeInto(text, _memoryBytes(core).subarray(ptr, ptr + text.length * 3));
+  return { ptr, len: written };
 }
 
 function _readResult(core: CoreExports, ptr: number): string {
-  const len = new DataView(core.memory.buffer).getUint32(ptr, true);
-  return _decoder.decode(new Uint8Array(core.memory.buffer, ptr + 4, len));
+  const bytes = _memoryBytes(core);
+  const len = (bytes[ptr]! | (bytes[ptr + 1]! << 8) | (bytes[ptr + 2]! << 16) | (bytes[ptr + 3]! << 24)) >>> 0;
+  return _decoder.decode(bytes.subarray(ptr + 4, ptr + 4 + len));
 }
 
 /**

@@ -1,5 +1,6 @@
-// Inline HTML rules shared by every view of block content. The conversion of
-// pasted HTML into blocks joins these when paste is built.
+// Inline HTML rules shared by every view of block content, and the
+// conversion of pasted HTML into blocks.
 
 export { sanitizeBlockHtml } from './sanitize-block-html.js';
 export { isAllowedHref, keptStyle } from './inline-allow-list.js';
+export { htmlToBlocks } from './html-to-blocks.js';

@@ -29,3 +29,8 @@ export function newBlockId(): string {
   _counter += 1;
   return `blk-${_counter}-${randomBase36(5)}`;
 }
+
+/** A new identifier of the short form, "b" and eight random base-36 characters, as new documents and nested blocks get. */
+export function newShortBlockId(): string {
+  return `b${randomBase36(8)}`;
+}

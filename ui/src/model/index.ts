@@ -10,7 +10,7 @@ export {
   type BlockMenuItem,
   type CatalogEntry,
 } from './catalog.js';
-export { newBlockId, randomBase36 } from './ids.js';
+export { newBlockId, newShortBlockId, randomBase36 } from './ids.js';
 export {
   blockIndent,
   displayedHeadingLevel,

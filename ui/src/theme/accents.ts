@@ -1,7 +1,7 @@
 // Accent colours laid over the primary tokens: the eight fixed accents, the
 // custom accent derived from one colour, and the stylesheet that carries them.
 
-import { contrastColour, darken, hexText, lighten, parseHexColour, rgbaText, scaleColour, type Rgb } from './colour.js';
+import { contrastColour, darken, hexText, lighten, parseHexColour, rgbaText, scaleColour, type Rgb } from '../colour/colour.js';
 
 export type FixedAccentId = 'blue' | 'indigo' | 'violet' | 'fuchsia' | 'rose' | 'orange' | 'emerald' | 'teal';
 export type AccentPreference = 'default' | 'custom' | FixedAccentId;

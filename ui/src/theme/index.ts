@@ -3,7 +3,7 @@
 // tokens/, loaded with the page's global styles.
 
 export { ACCENT_OPTIONS, deriveAccentTokens, type AccentOption, type AccentPreference } from './accents.js';
-export { normaliseHexColour } from './colour.js';
+export { normaliseHexColour } from '../colour/colour.js';
 export { DENSITY_LEVELS, type DensityId, type DensityLevel } from './density.js';
 export { THEME_PRESETS, type ThemePreset } from './presets/index.js';
 export { THEME_STORAGE_KEYS } from './stored-preferences.js';

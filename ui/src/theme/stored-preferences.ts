@@ -3,7 +3,7 @@
 // as absent), and the one-time move of the earlier settings layout's key.
 
 import { isAccentPreference, type AccentPreference } from './accents.js';
-import { normaliseHexColour } from './colour.js';
+import { normaliseHexColour } from '../colour/colour.js';
 import { isDensityId, type DensityId } from './density.js';
 
 export const THEME_STORAGE_KEYS = {

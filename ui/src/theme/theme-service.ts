@@ -6,7 +6,7 @@
 
 import { computed, signal, type Signal } from '@lit-labs/signals';
 import { accentStylesheet, DEFAULT_CUSTOM_ACCENT, tokenRule, type AccentPreference } from './accents.js';
-import { normaliseHexColour } from './colour.js';
+import { normaliseHexColour } from '../colour/colour.js';
 import type { DensityId } from './density.js';
 import type { Scheme, ThemePreset } from './presets/index.js';
 import {

@@ -134,6 +134,26 @@ test.describe('menus and popovers', () => {
     await expect(page.getByTestId('status')).toHaveText('Emoji: 🚀');
   });
 
+  test('arrow keys in the emoji picker keep to the grid of a category and cross into the next', async ({ page }) => {
+    await openGallery(page);
+    await page.getByRole('button', { name: 'Insert emoji' }).first().click();
+    await expect(page.getByRole('searchbox', { name: 'Search emoji' })).toBeFocused();
+    await page.keyboard.press('ArrowDown');
+    const grids = page.getByRole('group', { name: 'Smileys' });
+    const smileys = await grids.getByRole('button').count();
+    // Down from the first column walks the Smileys rows, then lands in the first column of People.
+    for (let row = 1; row * 8 < smileys; row++) await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('ArrowDown');
+    expect(await focusedName(page)).toBe('thumbs');
+    // Up goes back to the first column of the last Smileys row.
+    await page.keyboard.press('ArrowUp');
+    const lastRowStart = grids.getByRole('button').nth(Math.floor((smileys - 1) / 8) * 8);
+    await expect(lastRowStart).toBeFocused();
+    const chosen = (await lastRowStart.textContent())!.trim();
+    await page.keyboard.press('Enter');
+    await expect(page.getByTestId('status')).toHaveText(`Emoji: ${chosen}`);
+  });
+
   test('the colour picker reports the chosen colour as CSS text', async ({ page }) => {
     await openGallery(page);
     await page.getByRole('button', { name: 'Text color' }).click();

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { gridMove } from '../../src/controls/grid-navigation.js';
+import { gridMove, sectionedGridMove } from '../../src/controls/grid-navigation.js';
 import { nextByLetter, nextNavigable, type MenuEntry } from '../../src/controls/menu-model.js';
 import { snapToStep } from '../../src/controls/slider.js';
 
@@ -63,5 +63,32 @@ describe('slider steps', () => {
     [0.30000000000000004, 0, 1, 0.1, 0.3],
   ])('%d on [%d, %d] by %d is %d', (value, min, max, step, expected) => {
     expect(snapToStep(value, min, max, step)).toBe(expected);
+  });
+});
+
+describe('sectioned grid navigation (emoji categories of 10 and 3, 4 columns)', () => {
+  const sizes = [10, 3];
+  it.each([
+    ['ArrowDown', 0, 1, 0, 5],
+    ['ArrowDown', 0, 5, 0, 9],
+    ['ArrowDown', 0, 6, 0, 9],
+    ['ArrowDown', 0, 9, 1, 1],
+    ['ArrowDown', 0, 8, 1, 0],
+    ['ArrowUp', 1, 2, 0, 9],
+    ['ArrowUp', 1, 0, 0, 8],
+    ['ArrowUp', 0, 6, 0, 2],
+    ['ArrowRight', 0, 9, 1, 0],
+    ['ArrowLeft', 1, 0, 0, 9],
+    ['ArrowRight', 1, 2, 1, 2],
+    ['ArrowDown', 1, 1, 1, 1],
+    ['End', 0, 0, 1, 2],
+    ['Home', 1, 2, 0, 0],
+  ] as const)('%s from %i:%i goes to %i:%i', (key, section, index, toSection, toIndex) => {
+    expect(sectionedGridMove(key, { section, index }, sizes, 4)).toEqual({ section: toSection, index: toIndex });
+  });
+
+  it('ArrowUp from the first row leaves the grid; other keys are not its own', () => {
+    expect(sectionedGridMove('ArrowUp', { section: 0, index: 3 }, sizes, 4)).toBe('before');
+    expect(sectionedGridMove('a', { section: 0, index: 3 }, sizes, 4)).toBeNull();
   });
 });

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { accentStylesheet, accentTokenSets, deriveAccentTokens } from '../../src/theme/accents.js';
-import { normaliseHexColour } from '../../src/theme/colour.js';
+import { normaliseHexColour } from '../../src/colour/colour.js';
 
 describe('normaliseHexColour', () => {
   it.each([

@@ -5,6 +5,13 @@
 
 namespace vellit::mermaid {
 
+namespace {
+
+// Stands for the characters XML does not allow in a document.
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+
+}  // namespace
+
 double roundCoord(double v) { return std::floor(v * 100 + 0.5) / 100; }
 
 void appendCoord(std::string& out, double v) {
@@ -51,13 +58,23 @@ double wholeSize(double v) {
 }
 
 void appendEscaped(std::string& out, std::string_view text) {
-  for (const char c : text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
     switch (c) {
       case '&': out += "&amp;"; break;
       case '<': out += "&lt;"; break;
       case '>': out += "&gt;"; break;
       case '"': out += "&quot;"; break;
-      default: out += c;
+      case '\t': case '\n': case '\r': out += c; break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20) {
+          out += kReplacement;
+        } else if (text.substr(i, 3) == "\xEF\xBF\xBE" || text.substr(i, 3) == "\xEF\xBF\xBF") {
+          out += kReplacement;  // U+FFFE or U+FFFF
+          i += 2;
+        } else {
+          out += c;
+        }
     }
   }
 }

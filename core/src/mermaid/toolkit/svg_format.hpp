@@ -1,4 +1,4 @@
-// Numbers and text as every diagram writes them into SVG.
+// Numbers and text as every diagram and the equation write them into SVG.
 #pragma once
 
 #include <string>
@@ -18,7 +18,10 @@ void appendCoord(std::string& out, double v);
 // A size of a graph diagram's envelope: rounded half up to a whole number, at least 1.
 double wholeSize(double v);
 
-// "&", "<", ">" and the double quote as character references; everything else as is.
+// "&", "<", ">" and the double quote as character references; the characters XML does
+// not allow in a document (control characters other than tab, line feed and carriage
+// return, U+FFFE, U+FFFF) as U+FFFD, so the SVG always parses; everything else as is.
+// `text` must be UTF-8.
 std::string escapeXml(std::string_view text);
 void appendEscaped(std::string& out, std::string_view text);
 

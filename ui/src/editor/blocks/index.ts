@@ -1,4 +1,4 @@
-// The components of the text block types.
+// The components of the block types.
 
 import './title-block.js';
 import './paragraph-block.js';
@@ -10,3 +10,21 @@ import './todo-block.js';
 import './callout-block.js';
 import './toggle-block.js';
 import './text-blocks.css';
+import './code-block.js';
+import './code-block.css';
+import './mermaid/mermaid-block.js';
+import './equation-block.js';
+import './source-blocks.css';
+import './diagram-svg.css';
+import './divider-block.js';
+import './link/link-block.js';
+import './image/image-block.js';
+import './media-blocks.css';
+import './table/table-block.js';
+import './table/table-block.css';
+import './tags/tags-block.js';
+import './tags/tags-block.css';
+import './mention/mention-block.js';
+import './mention/mention.css';
+import './columns/columns-block.js';
+import './columns/columns-block.css';

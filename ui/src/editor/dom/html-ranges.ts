@@ -1,7 +1,8 @@
 // Cutting an area's HTML at a point: the markup before or after it, with the
 // elements around the kept text kept too (so bold text stays bold).
 
-import { pointAtOffset, type TextPoint } from './text-offsets.js';
+import { sanitizeBlockHtml } from '../../formats/index.js';
+import { areaText, pointAtOffset, type TextPoint } from './text-offsets.js';
 
 function _html(range: Range): string {
   const holder = document.createElement('div');
@@ -37,4 +38,33 @@ export function hasVisibleContent(html: string): boolean {
   holder.innerHTML = html;
   const content = holder.content;
   return (content.textContent ?? '').trim() !== '' || content.querySelector('img, [data-mention-id]') !== null;
+}
+
+/** Sanitised markup parsed into a detached element (nothing in it loads or runs). */
+function _parsed(html: string): HTMLElement {
+  const holder = document.createElement('div');
+  holder.innerHTML = sanitizeBlockHtml(html);
+  return holder;
+}
+
+/** The text an editable area shows for some block markup. */
+export function htmlText(html: string): string {
+  return areaText(_parsed(html));
+}
+
+/**
+ * The block markup between two character offsets (to the end when `to` is
+ * omitted), keeping the elements around the kept text.
+ */
+export function sliceHtml(html: string, from: number, to?: number): string {
+  const holder = _parsed(html);
+  const range = document.createRange();
+  const start = pointAtOffset(holder, from);
+  range.setStart(start.node, start.offset);
+  if (to === undefined) range.setEnd(holder, holder.childNodes.length);
+  else {
+    const end = pointAtOffset(holder, Math.max(from, to));
+    range.setEnd(end.node, end.offset);
+  }
+  return _html(range);
 }

@@ -26,6 +26,9 @@ export interface GutterHost extends ReactiveControllerHost, HTMLElement, BlockMe
   readonly menuPlugins: readonly BlockPlugin[];
   pluginFor(type: string): BlockPlugin | undefined;
   insertAfter(blockId: string, type?: string): string;
+  readonly draggedBlockId: string | null;
+  startBlockDrag(event: DragEvent, blockId: string): void;
+  endBlockDrag(): void;
 }
 
 interface GutterPosition {
@@ -91,6 +94,8 @@ export class BlockGutter implements ReactiveController {
   }
 
   #place(): void {
+    // The handle is the drag's source: it stays where it is until the drag ends.
+    if (this.#host.draggedBlockId !== null) return;
     const id = this.#host.readonly ? null : this.targetId;
     const row = id === null ? null : rowFor(this.#host, id);
     const origin = this.#host.querySelector(':scope > .tm-block-editor');
@@ -169,7 +174,12 @@ export class BlockGutter implements ReactiveController {
             class="tm-block-editor__gutter-btn tm-block-editor__gutter-btn--handle"
             aria-label="Drag to reorder, or click for block options"
             title="Drag to reorder, or click for block options"
-            @mousedown=${keepFocus}
+            draggable="true"
+            @dragstart=${(event: DragEvent) => this.#host.startBlockDrag(event, id)}
+            @dragend=${() => {
+              this.#host.endBlockDrag();
+              this.#schedulePlacement();
+            }}
             @click=${(event: MouseEvent) => this.#openBlockMenu(event.currentTarget as HTMLElement, id)}
           >
             <tm-icon name="grip-vertical"></tm-icon>

@@ -1,7 +1,7 @@
 // The editor's document-level key listeners. The capture-phase one runs
 // before any block sees a key: undo and redo, then the keys of a selection
 // that spans blocks. The bubbling-phase one runs after the focused block's
-// own handler: Ctrl+F opens find.
+// own handler: Ctrl+F opens find, Ctrl+Space the formatting toolbar.
 
 import type { ReactiveController } from 'lit';
 
@@ -16,6 +16,8 @@ export interface EditorKeysHost extends HTMLElement {
   redo(): void;
   replaceCrossBlockSelection(replacement: CrossBlockReplacement): void;
   openFind(): void;
+  /** Shows the formatting toolbar at the caret; true when it could be shown. */
+  openFormattingToolbar(): boolean;
 }
 
 /** Source areas whose own histories take Ctrl+Z (diagrams and equations). */
@@ -100,6 +102,9 @@ export class EditorKeyListeners implements ReactiveController {
     if (findKey && (this.#inside(event) || this.#host.findOpen)) {
       event.preventDefault();
       this.#host.openFind();
+      return;
     }
+    const toolbarKey = event.ctrlKey && !event.altKey && !event.metaKey && event.key === ' ';
+    if (toolbarKey && !this.#host.readonly && this.#inside(event) && this.#host.openFormattingToolbar()) event.preventDefault();
   };
 }

@@ -2,7 +2,7 @@
 // markup at its two ends.
 
 import { htmlAfter, htmlBefore } from '../dom/html-ranges.js';
-import { editableAreaOf, rowOf } from '../dom/rows.js';
+import { editableAreaOf, ROW_CLASS, rowOf } from '../dom/rows.js';
 import { offsetOfPoint } from '../dom/text-offsets.js';
 import type { CrossBlockSelection, SelectionEdges } from './cross-block-edit.js';
 
@@ -13,12 +13,27 @@ interface Ends {
   readonly range: Range;
 }
 
+/**
+ * The area holding `node`: its editable area, or in read-only mode (where
+ * areas are contenteditable "false", so copying still works) the outermost
+ * non-editable element of its row.
+ */
+function _areaOf(node: Node): HTMLElement | null {
+  const editable = editableAreaOf(node);
+  if (editable) return editable;
+  let found: HTMLElement | null = null;
+  for (let element = node instanceof HTMLElement ? node : node.parentElement; element && !element.classList.contains(ROW_CLASS); element = element.parentElement) {
+    if (element.getAttribute('contenteditable') === 'false') found = element;
+  }
+  return found;
+}
+
 function _ends(editor: Element): Ends | null {
   const selection = document.getSelection();
   if (!selection || selection.rangeCount === 0 || selection.isCollapsed) return null;
   const range = selection.getRangeAt(0);
-  const startArea = editableAreaOf(range.startContainer);
-  const endArea = editableAreaOf(range.endContainer);
+  const startArea = _areaOf(range.startContainer);
+  const endArea = _areaOf(range.endContainer);
   const startRow = startArea && rowOf(editor, startArea);
   const endRow = endArea && rowOf(editor, endArea);
   if (!startArea || !endArea || !startRow || !endRow || startRow === endRow) return null;

@@ -5,7 +5,7 @@
 // built from a few base colours reads like the defaults.
 
 import type { TokenMap } from '../accents.js';
-import { parseHexColour, rgbaText, type Rgb } from '../colour.js';
+import { parseHexColour, rgbaText, type Rgb } from '../../colour/colour.js';
 
 export type Scheme = 'light' | 'dark';
 

@@ -93,29 +93,40 @@ export async function heapMegabytes(page: Page): Promise<number> {
  * key event to the end of the next frame.
  */
 export async function keystrokeLatencies(page: Page, blockId: string, count: number): Promise<number[]> {
-  await page.evaluate(async (id) => {
-    const editor = document.querySelector('tm-block-editor')!;
-    editor.scrollToBlock(id);
-    await new Promise((resolve) => setTimeout(resolve, 300));
-    const area = document.querySelector<HTMLElement>(`.tm-block-editor__row[data-block-id="${id}"] [data-area="content"]`)!;
-    area.focus();
-    const text = area.firstChild!;
-    getSelection()!.collapse(text, Math.floor((text.textContent ?? '').length / 2));
-    const samples: number[] = [];
-    (window as unknown as { __latencies: number[] }).__latencies = samples;
-    document.addEventListener(
-      'keydown',
-      (event) => {
-        const start = event.timeStamp;
-        requestAnimationFrame(() => {
-          const channel = new MessageChannel();
-          channel.port1.onmessage = () => samples.push(performance.now() - start);
-          channel.port2.postMessage(0);
-        });
-      },
-      true,
-    );
-  }, blockId);
+  return keystrokeLatenciesIn(page, blockId, `.tm-block-editor__row[data-block-id="${blockId}"] [data-area="content"]`, count);
+}
+
+/**
+ * As keystrokeLatencies, typing into the editable area `areaSelector` finds
+ * inside the top-level block `blockId` (a table cell, a block in a column).
+ */
+export async function keystrokeLatenciesIn(page: Page, blockId: string, areaSelector: string, count: number): Promise<number[]> {
+  await page.evaluate(
+    async ({ id, selector }) => {
+      const editor = document.querySelector('tm-block-editor')!;
+      editor.scrollToBlock(id);
+      await new Promise((resolve) => setTimeout(resolve, 300));
+      const area = document.querySelector<HTMLElement>(selector)!;
+      area.focus();
+      const text = area.firstChild!;
+      getSelection()!.collapse(text, Math.floor((text.textContent ?? '').length / 2));
+      const samples: number[] = [];
+      (window as unknown as { __latencies: number[] }).__latencies = samples;
+      document.addEventListener(
+        'keydown',
+        (event) => {
+          const start = event.timeStamp;
+          requestAnimationFrame(() => {
+            const channel = new MessageChannel();
+            channel.port1.onmessage = () => samples.push(performance.now() - start);
+            channel.port2.postMessage(0);
+          });
+        },
+        true,
+      );
+    },
+    { id: blockId, selector: areaSelector },
+  );
   for (let i = 0; i < count; i++) {
     await page.keyboard.press(String.fromCharCode(97 + (i % 26)));
     await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0))));
@@ -126,4 +137,50 @@ export async function keystrokeLatencies(page: Page, blockId: string, count: num
 export function percentile(values: readonly number[], fraction: number): number {
   const sorted = [...values].sort((a, b) => a - b);
   return sorted[Math.min(sorted.length - 1, Math.floor(fraction * sorted.length))] ?? Number.NaN;
+}
+
+/**
+ * Types `count` characters into the first element matching `selector`, the
+ * caret first put at character `offset` of its text (the end when beyond
+ * it), and returns, per keystroke, the milliseconds from the key event to
+ * the end of the next frame.
+ */
+export async function typingLatencies(page: Page, selector: string, offset: number, count: number): Promise<number[]> {
+  await page.evaluate(
+    async ({ selector, offset }) => {
+      const area = document.querySelector<HTMLElement>(selector)!;
+      area.scrollIntoView({ block: 'center' });
+      await new Promise((resolve) => setTimeout(resolve, 300));
+      area.focus();
+      const walker = document.createTreeWalker(area, NodeFilter.SHOW_TEXT);
+      let rest = offset;
+      let point: [Node, number] = [area, 0];
+      for (let node = walker.nextNode() as Text | null; node; node = walker.nextNode() as Text | null) {
+        point = [node, Math.min(rest, node.length)];
+        if (rest <= node.length) break;
+        rest -= node.length;
+      }
+      getSelection()!.collapse(point[0], point[1]);
+      const samples: number[] = [];
+      (window as unknown as { __latencies: number[] }).__latencies = samples;
+      document.addEventListener(
+        'keydown',
+        (event) => {
+          const start = event.timeStamp;
+          requestAnimationFrame(() => {
+            const channel = new MessageChannel();
+            channel.port1.onmessage = () => samples.push(performance.now() - start);
+            channel.port2.postMessage(0);
+          });
+        },
+        true,
+      );
+    },
+    { selector, offset },
+  );
+  for (let i = 0; i < count; i++) {
+    await page.keyboard.press(String.fromCharCode(97 + (i % 26)));
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0))));
+  }
+  return page.evaluate(() => (window as unknown as { __latencies: number[] }).__latencies.slice());
 }

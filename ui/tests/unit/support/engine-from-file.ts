@@ -2,11 +2,11 @@
 // file named by VELLIT_CORE_WASM.
 
 import { readFile } from 'node:fs/promises';
-import { fileURLToPath } from 'node:url';
+import { fileURLToPath, URL as NodeURL } from 'node:url';
 import { initEngineFromBytes } from '../../../src/engine/index.js';
 
 export function wasmPath(): string {
-  return process.env['VELLIT_CORE_WASM'] ?? fileURLToPath(new URL('../../../public/vellit-core.wasm', import.meta.url));
+  return process.env['VELLIT_CORE_WASM'] ?? fileURLToPath(new NodeURL('../../../public/vellit-core.wasm', import.meta.url));
 }
 
 export async function initEngineFromFile(): Promise<void> {

@@ -63,6 +63,39 @@ export const XSS_CORPUS: readonly string[] = [
   '<p><svg></p><style><a id="</style><img src=1 onerror=window.__xss=1>">',
   '<form><math><mtext></form><form><mglyph><style></math><img src onerror=window.__xss=1>',
   '<a href=x\u0000onclick=window.__xss=1>x</a>',
+  // Breaking out of the text of an SVG drawing, where diagram labels and TeX text land.
+  '</tspan></text><script>window.__xss = 1</script><text>',
+  '"/><foreignObject><img src=x onerror="window.__xss = 1"></foreignObject><g x="',
+  "'/><image href=x onerror=window.__xss=1 /><g x='",
+  ']]><svg onload="window.__xss = 1">',
+  '</svg><img src=x onerror="window.__xss = 1">',
+  '<a href="javascript:window.__xss=1"><tspan>label</tspan></a>',
+  '&lt;script&gt;window.__xss = 1&lt;/script&gt;',
+  'javascript:window.__xss=1',
+];
+
+/**
+ * Diagram and equation sources with a place ($) in every kind of text the
+ * engine draws: node, edge and subgraph labels, notes, messages, titles,
+ * members, task names, TeX \text and scripts. Each vector of the corpus goes
+ * into every place; the drawing must show it as text.
+ */
+// prettier-ignore
+export const INJECTION_SOURCES: readonly { readonly type: 'mermaid' | 'equation'; readonly template: string }[] = [
+  { type: 'mermaid',  template: 'graph TD\n  A["$"] -->|$| B[$]\n  B == $ ==> C{$}\n  subgraph S [$]\n    D\n  end' },
+  { type: 'mermaid',  template: 'sequenceDiagram\n  title $\n  participant A as $\n  A->>B: $\n  Note over A,B: $' },
+  { type: 'mermaid',  template: 'classDiagram\n  class A {\n    <<$>>\n    +$\n  }\n  A <|-- B : $\n  note for A "$"' },
+  { type: 'mermaid',  template: 'stateDiagram-v2\n  [*] --> S1 : $\n  S1 : $\n  note right of S1 : $' },
+  { type: 'mermaid',  template: 'erDiagram\n  A ||--o{ B : "$"\n  A {\n    string $\n  }' },
+  { type: 'mermaid',  template: 'pie title $\n  "$" : 1\n  "b" : 2' },
+  { type: 'mermaid',  template: 'gantt\n  title $\n  section $\n  $ : a1, 2024-01-01, 3d' },
+  { type: 'mermaid',  template: 'mindmap\n  root(($))\n    $' },
+  { type: 'mermaid',  template: 'timeline\n  title $\n  section $\n  2024 : $' },
+  { type: 'mermaid',  template: 'kanban\n  $\n    t1[$]' },
+  { type: 'mermaid',  template: 'gitGraph\n  commit id: "$" tag: "$"\n  branch $\n  commit' },
+  { type: 'mermaid',  template: 'quadrantChart\n  title $\n  x-axis $ --> b\n  quadrant-1 $\n  $: [0.3, 0.6]' },
+  { type: 'mermaid',  template: 'treeview\n  $\n    $' },
+  { type: 'equation', template: 'x = \\text{$} + y_{$} \\frac{$}{2}' },
 ];
 
 /**

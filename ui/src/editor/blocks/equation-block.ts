@@ -1,0 +1,100 @@
+// tm-block-equation: a TeX formula, shown typeset or as its source.
+
+import { html, nothing, type PropertyValues, type TemplateResult } from 'lit';
+import { classMap } from 'lit/directives/class-map.js';
+import { unsafeHTML } from 'lit/directives/unsafe-html.js';
+import '../../controls/icons/icon.js';
+import { renderEquation, type EquationResult } from '../../engine/index.js';
+import { keepFocusOnPress } from './block-element.js';
+import { SourceBlock, type SourceMode } from './source/source-block.js';
+
+// prettier-ignore
+const _TABS: readonly { readonly mode: SourceMode; readonly label: string; readonly icon: string }[] = [
+  { mode: 'edit',    label: 'Edit',    icon: 'edit' },
+  { mode: 'preview', label: 'Preview', icon: 'eye' },
+];
+
+const _ICON = 13;
+
+/** The equation's source view is its plain text, escaped. */
+function _escaped(text: string): string {
+  return text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
+}
+
+export class EquationBlock extends SourceBlock {
+  protected override readonly sourceClass = 'tm-block-equation__code';
+  #typeset: { readonly source: string; readonly result: EquationResult } | null = null;
+
+  protected override sourceMarkup(text: string): string {
+    return _escaped(text);
+  }
+
+  protected override willUpdate(changed: PropertyValues<this>): void {
+    super.willUpdate(changed);
+    if (this.#typeset?.source !== this._source) this.#typeset = { source: this._source, result: renderEquation(this._source) };
+  }
+
+  protected override render(): TemplateResult {
+    const mode = this.effectiveMode;
+    const result = this.#typeset!.result;
+    const error = 'error' in result ? result.error : '';
+    const root = { 'tm-block-equation': true, 'tm-block-equation--bare': this.block.meta?.['bare'] === true };
+    return html`
+      <div class=${classMap(root)}>
+        ${this.readOnly ? nothing : this.#header()}
+        <pre class="tm-block-equation__pre" ?hidden=${mode !== 'edit'}><code
+          class="tm-block-equation__code"
+          contenteditable=${this.readOnly ? 'false' : 'plaintext-only'}
+          spellcheck="false"
+          aria-label="LaTeX equation syntax"
+          placeholder="Write LaTeX equation… e.g. E = mc^2"
+          @beforeinput=${this.onSourceBeforeInput}
+          @input=${this.onSourceInput}
+          @compositionend=${this.onSourceInput}
+          @keydown=${this.onSourceKeyDown}
+        ></code></pre>
+        <div class="tm-block-equation__preview" ?hidden=${mode !== 'preview'}>
+          <div class="tm-block-equation__diagram" role="img" aria-label="Rendered equation" ?hidden=${error !== ''}>
+            ${mode === 'preview' && 'svg' in result ? unsafeHTML(result.svg) : nothing}
+          </div>
+          ${error
+            ? html`<div class="tm-block-equation__error" role="status"><tm-icon name="alert-triangle" size="15"></tm-icon><span>Couldn't render equation: ${error}</span></div>
+                <pre class="tm-block-equation__raw">${this._source}</pre>`
+            : nothing}
+        </div>
+      </div>
+    `;
+  }
+
+  #header(): TemplateResult {
+    const copyLabel = this._copied ? 'Copied' : 'Copy equation LaTeX';
+    return html`
+      <div class="tm-block-equation__header" role="tablist" aria-label="Equation view">
+        ${_TABS.map(
+          (tab) => html`<button
+            type="button"
+            role="tab"
+            class="tm-block-equation__tab ${this._mode === tab.mode ? 'tm-block-equation__tab--active' : ''}"
+            aria-selected=${String(this._mode === tab.mode)}
+            @mousedown=${keepFocusOnPress}
+            @click=${() => this.setMode(tab.mode)}
+          >
+            <tm-icon name=${tab.icon} size=${_ICON}></tm-icon><span>${tab.label}</span>
+          </button>`,
+        )}
+        <button
+          type="button"
+          class="tm-block-equation__copy"
+          aria-label=${copyLabel}
+          title=${this._copied ? 'Copied' : 'Copy LaTeX'}
+          @mousedown=${keepFocusOnPress}
+          @click=${this.copySource}
+        >
+          <tm-icon name=${this._copied ? 'check' : 'copy'} size=${_ICON}></tm-icon>
+        </button>
+      </div>
+    `;
+  }
+}
+
+customElements.define('tm-block-equation', EquationBlock);

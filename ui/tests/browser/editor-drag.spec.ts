@@ -1,0 +1,106 @@
+import { expect, test, type Page } from '@playwright/test';
+import { openEditor, readBlocks, row, setBlocks } from './support/editor-page.js';
+
+const handle = (page: Page) => page.getByRole('button', { name: 'Drag to reorder, or click for block options' });
+const ids = async (page: Page): Promise<string[]> => (await readBlocks(page)).map((block) => block.id);
+
+/**
+ * Holds a drag over the upper or lower quarter of a row until the row shows
+ * the drop line. The pointer is nudged while waiting: a drag delivers its
+ * events only as the pointer moves.
+ */
+async function holdOver(page: Page, targetId: string, half: 'above' | 'below'): Promise<void> {
+  await expect
+    .poll(async () => {
+      const box = (await row(page, targetId).boundingBox())!;
+      const y = half === 'above' ? box.y + box.height * 0.25 : box.y + box.height * 0.75;
+      await page.mouse.move(box.x + box.width / 2 + Math.round(Math.random() * 4), y, { steps: 2 });
+      return row(page, targetId).getAttribute('class');
+    })
+    .toContain(`tm-block-editor__row--drag-over-${half}`);
+}
+
+/** Drags the block's gutter handle onto the upper or lower quarter of the target row, and drops it there. */
+async function dragBlock(page: Page, blockId: string, targetId: string, half: 'above' | 'below'): Promise<void> {
+  await row(page, blockId).hover();
+  const grip = (await handle(page).boundingBox())!;
+  await page.mouse.move(grip.x + grip.width / 2, grip.y + grip.height / 2);
+  await page.mouse.down();
+  await holdOver(page, targetId, half);
+  await expect(row(page, blockId)).toHaveClass(/tm-block-editor__row--dragging/);
+  await page.mouse.up();
+}
+
+const three = [
+  { id: 'first', type: 'paragraph', content: 'first' },
+  { id: 'second', type: 'paragraph', content: 'second' },
+  { id: 'third', type: 'paragraph', content: 'third' },
+];
+
+test.describe('dragging blocks', () => {
+  test('the first block dropped below the third; undo restores the order', async ({ page }) => {
+    await openEditor(page, three);
+    await dragBlock(page, 'first', 'third', 'below');
+    await expect.poll(() => ids(page)).toEqual(['second', 'third', 'first']);
+    await expect(page.locator('.tm-block-editor__row--dragging, [class*="drag-over"]')).toHaveCount(0);
+    await page.keyboard.press('Control+z');
+    await expect.poll(() => ids(page)).toEqual(['first', 'second', 'third']);
+  });
+
+  test('the last block dropped above the first; numbered items are renumbered', async ({ page }) => {
+    await openEditor(page, [
+      { id: 'n1', type: 'numbered-list', content: 'one', meta: { index: 1 } },
+      { id: 'n2', type: 'numbered-list', content: 'two', meta: { index: 2 } },
+      { id: 'p', type: 'paragraph', content: 'para' },
+    ]);
+    await dragBlock(page, 'p', 'n1', 'above');
+    await expect.poll(async () => (await readBlocks(page)).map((block) => [block.id, block.meta?.['index'] ?? null])).toEqual([
+      ['p', null], ['n1', 1], ['n2', 2],
+    ]);
+    await dragBlock(page, 'n1', 'n2', 'below');
+    await expect.poll(async () => (await readBlocks(page)).map((block) => [block.id, block.meta?.['index'] ?? null])).toEqual([
+      ['p', null], ['n2', 1], ['n1', 2],
+    ]);
+  });
+
+  test('a block dropped on its own row stays; read-only shows no handle', async ({ page }) => {
+    await openEditor(page, three);
+    await row(page, 'second').hover();
+    const grip = (await handle(page).boundingBox())!;
+    await page.mouse.move(grip.x + grip.width / 2, grip.y + grip.height / 2);
+    await page.mouse.down();
+    const box = (await row(page, 'second').boundingBox())!;
+    await page.mouse.move(box.x + box.width / 2, box.y + box.height * 0.8, { steps: 4 });
+    await page.mouse.up();
+    expect(await ids(page)).toEqual(['first', 'second', 'third']);
+    await page.evaluate(() => (document.querySelector('tm-block-editor')!.readonly = true));
+    await row(page, 'first').hover();
+    await expect(handle(page)).toHaveCount(0);
+  });
+
+  test('in a windowed document of 1,000 blocks, a drag scrolls near the bottom edge and drops far below', async ({ page }) => {
+    await page.setViewportSize({ width: 1000, height: 600 });
+    await openEditor(page, []);
+    await setBlocks(page, Array.from({ length: 1000 }, (_, i) => ({ id: `b${i}`, type: 'paragraph', content: `row ${i}` })));
+    await expect(page.locator('.tm-block-editor__window[role="feed"]')).toBeVisible();
+    await row(page, 'b1').hover();
+    const grip = (await handle(page).boundingBox())!;
+    await page.mouse.move(grip.x + grip.width / 2, grip.y + grip.height / 2);
+    await page.mouse.down();
+    // Held near the bottom edge, the view scrolls until row 40 reaches the middle of the window.
+    await expect
+      .poll(
+        async () => {
+          await page.mouse.move(500, 585 + Math.round(Math.random() * 10));
+          const box = await page.locator('.tm-block-editor__row[data-block-id="b40"]').boundingBox();
+          return box !== null && box.y < 400;
+        },
+        { timeout: 20_000 },
+      )
+      .toBe(true);
+    await holdOver(page, 'b40', 'below');
+    await page.mouse.up();
+    await expect.poll(async () => (await ids(page)).indexOf('b1')).toBe(40);
+    expect((await ids(page)).length).toBe(1000);
+  });
+});

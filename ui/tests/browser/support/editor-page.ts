@@ -19,6 +19,8 @@ export async function openPage(page: Page): Promise<string[]> {
   page.on('pageerror', (error) => errors.push(error.message));
   await page.goto('/');
   await expect(page.locator('tm-block-editor .tm-block-editor__row').first()).toBeVisible();
+  // Until the start-up is done the splash lies over the page and takes the pointer.
+  await expect(page.locator('app-root .splash')).toHaveClass(/splash--hidden/);
   return errors;
 }
 

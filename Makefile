@@ -5,7 +5,7 @@ WASM_BUILD_DIR := build-wasm
 JOBS ?= $(shell nproc)
 WASM := $(WASM_BUILD_DIR)/core/vellit-core.wasm
 
-.PHONY: all deps wasm ui build run test test-stress web bench fuzz clean
+.PHONY: all deps wasm ui build run test test-stress web bench fuzz package install clean
 
 all: build
 
@@ -43,6 +43,15 @@ bench: build
 	npx vitest run --config ui/vitest.bench.config.ts
 	npx playwright test -c ui/playwright.bench.config.ts
 	host/tests/e2e/run.sh host/tests/e2e/files.bench.mjs
+
+# A Debian package of the programs with their desktop integration, in build/.
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
+
+# The same files without a package, under PREFIX (default /usr/local).
+PREFIX ?= /usr/local
+install: build
+	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
 fuzz: deps
 	scripts/run-fuzzers.sh $${FUZZ_SECONDS:-60}

@@ -12,8 +12,8 @@ debian_packages=(
   nlohmann-json3-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
   # WebAssembly build of the engine
   clang-19 lld-19 libc++-19-dev-wasm32 libclang-rt-19-dev-wasm32 wasi-libc
-  # fuzzing
-  libclang-rt-19-dev
+  # fuzzing, and the symbolizer of the same LLVM that names functions in its stacks
+  libclang-rt-19-dev llvm-19
   # the interface build
   nodejs npm
   # tests: display, session bus, key store, browsers and drivers
@@ -25,6 +25,9 @@ debian_packages=(
   xdotool x11-utils
   # make test-stress: the suites again while the processors are kept busy
   stress-ng
+  # the package test: validators of the desktop entry and metainfo, the desktop's file
+  # kinds and default handlers, gio open
+  desktop-file-utils appstream xdg-utils libglib2.0-bin
   # reference Markdown parser of the format benchmarks (linked into core_bench only)
   libcmark-dev
 )

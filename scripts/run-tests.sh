@@ -47,6 +47,9 @@ run_suite "interface in Chromium (Playwright)" playwright "$results/browser.json
 run_suite "desktop window (WebDriver)" tap "$results/host-e2e.tap" \
   host/tests/e2e/run.sh
 
+run_suite "desktop package (apt, gio open)" tap "$results/package.tap" \
+  packaging/tests/package_test.sh build
+
 run_suite "engine parsers (libFuzzer, briefly)" tap "$results/fuzz.tap" \
   scripts/run-fuzzers.sh 10
 

@@ -18,6 +18,8 @@ export default defineConfig({
       input: {
         main: `${uiDir}index.html`,
         gallery: `${uiDir}gallery.html`,
+        // The assistant's browser tests mount its panel on a page of their own.
+        assistantTest: `${uiDir}tests/browser/fixtures/assistant.html`,
       },
     },
   },

@@ -2,6 +2,9 @@
 // Markdown as the reference: import and export on a generated Markdown document that uses
 // every construct, reading and writing a 20,000-block native document. The import runs
 // at 1 MB and 10 MB so that the fitted complexity shows whether time grows linearly.
+// The *Call benchmarks do what one engine call does, JSON crossing included: they are
+// the native figures to hold the WebAssembly ones (ui/tests/bench/formats.bench.ts)
+// against.
 #include <benchmark/benchmark.h>
 #include <cmark.h>
 
@@ -10,6 +13,7 @@
 #include <string>
 
 #include "vellit/document_file.hpp"
+#include "vellit/json_text.hpp"
 #include "vellit/markdown.hpp"
 
 namespace {
@@ -65,7 +69,7 @@ void BM_MarkdownImport(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
   state.SetComplexityN(static_cast<int64_t>(text.size()));
 }
-BENCHMARK(BM_MarkdownImport)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_MarkdownImport)->Arg(1)->Arg(10)->MinTime(2)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 void BM_CmarkParseReference(benchmark::State& state) {
   const std::string& text = markdown(static_cast<std::size_t>(state.range(0)));
@@ -77,7 +81,7 @@ void BM_CmarkParseReference(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
   state.SetComplexityN(static_cast<int64_t>(text.size()));
 }
-BENCHMARK(BM_CmarkParseReference)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_CmarkParseReference)->Arg(1)->Arg(10)->MinTime(2)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 void BM_MarkdownExport(benchmark::State& state) {
   const auto blocks = vellit::markdownToBlocks(markdown(10));
@@ -105,5 +109,40 @@ void BM_NativeWrite(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * nativeDocument().size()));
 }
 BENCHMARK(BM_NativeWrite)->Unit(benchmark::kMillisecond);
+
+void BM_ImportCall(benchmark::State& state) {
+  const std::string& text = markdown(10);
+  for (auto _ : state) benchmark::DoNotOptimize(vellit::blocksToJsonText(vellit::markdownToBlocks(text)));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ImportCall)->MinTime(2)->Unit(benchmark::kMillisecond);
+
+void BM_ExportCall(benchmark::State& state) {
+  const std::string json = vellit::blocksToJsonText(vellit::markdownToBlocks(markdown(10)));
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    const std::string text = vellit::blocksToMarkdown(vellit::blocksFromJsonText(json));
+    bytes = text.size();
+    benchmark::DoNotOptimize(text.data());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+}
+BENCHMARK(BM_ExportCall)->MinTime(2)->Unit(benchmark::kMillisecond);
+
+void BM_NativeReadCall(benchmark::State& state) {
+  const std::string& text = nativeDocument();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(vellit::documentToJsonText(vellit::parseDocumentFile("bench.tamselvellit", text)));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_NativeReadCall)->Unit(benchmark::kMillisecond);
+
+void BM_NativeWriteCall(benchmark::State& state) {
+  const std::string json = vellit::documentToJsonText(vellit::parseDocumentFile("bench.tamselvellit", nativeDocument()));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(vellit::serializeDocumentFile("bench.tamselvellit", vellit::documentFromJsonText(json)));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * nativeDocument().size()));
+}
+BENCHMARK(BM_NativeWriteCall)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <regex>
 
 #include "vellit/model.hpp"
-#include "vellit/model_json.hpp"
+#include "vellit/json_text.hpp"
 
 namespace {
 
@@ -41,20 +41,7 @@ TEST(NewDocument, IsOneEmptyTitleBlockWithAShortId) {
   EXPECT_FALSE(document.cover);
   EXPECT_TRUE(std::regex_match(document.blocks[0].id, std::regex("b[0-9a-z]{8}")));
   EXPECT_NE(vellit::newShortBlockId(), vellit::newShortBlockId());
-  EXPECT_EQ(vellit::documentToJson(document).dump().substr(0, 17), R"({"blocks":[{"id":)");
-}
-
-TEST(BlocksFromJson, ReadsLenientlyAndKeepsMetaOrder) {
-  const auto json = vellit::Json::parse(
-      R"([{"id":"a","type":"heading","content":"H","meta":{"z":1,"a":2}}, 7, {"content":5,"meta":[1]}, {"meta":null}])");
-  const auto blocks = vellit::blocksFromJson(json);
-  ASSERT_EQ(blocks.size(), 3u);
-  EXPECT_EQ(blocks[0].meta->dump(), R"({"z":1,"a":2})");
-  EXPECT_EQ(blocks[1].id, "");
-  EXPECT_EQ(blocks[1].content, "");
-  EXPECT_EQ(blocks[1].meta->dump(), "[1]");  // a file may hold an array; saving writes it back
-  EXPECT_FALSE(blocks[2].meta);
-  EXPECT_TRUE(vellit::blocksFromJson(vellit::Json::parse("{}")).empty());
+  EXPECT_EQ(vellit::documentToJsonText(document).substr(0, 17), R"({"blocks":[{"id":)");
 }
 
 }  // namespace

@@ -51,7 +51,10 @@ TEST(HostileMarkdown, NestingBelowTheLimitKeepsItsStructure) {
   const auto blocks = vellit::markdownToBlocks(repeat("> ", 10) + "inner");
   ASSERT_EQ(blocks.size(), 1u);
   EXPECT_EQ(blocks[0].type, "quote");
-  EXPECT_EQ(blocks[0].content, "<p><p><p><p><p><p><p><p><p>inner</p></p></p></p></p></p></p></p></p>");
+  std::string nested = "inner";
+  for (int i = 0; i < 9; ++i) nested = "<blockquote>" + nested + "</blockquote>";
+  EXPECT_EQ(blocks[0].content, nested);
+  EXPECT_EQ(vellit::blocksToMarkdown(blocks), repeat("> ", 10) + "inner\n");
 
   const auto list = vellit::markdownToBlocks(std::string("- a\n  - b\n    - c\n      - d"));
   ASSERT_EQ(list.size(), 4u);

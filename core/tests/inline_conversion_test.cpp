@@ -24,12 +24,13 @@ TEST(HtmlToMarkdownInline, RewritesInTheFixedOrder) {
       {R"(<a data-href="no" href="yes">t</a>)", "[t](yes)"},
       {R"(<A HREF="u"><b>bold</b> link</A>)", "[**bold** link](u)"},
       {"<a>t</a> <a name=\"n\">u</a>", "t u"},
-      {R"(<u>u</u><s>s</s><sup>1</sup><sub>2</sub><mark>m</mark><span style="color:red">c</span>)", "us12mc"},
+      {R"(<u>u</u><s>s</s><sup>1</sup><sub>2</sub><mark>m</mark><span style="color:red">c</span>)", "u~~s~~12mc"},  // strike-through is kept as ~~
       {R"(<span class="tm-mention" data-mention-id="u1" contenteditable="false">@Ann</span> hi)", "@Ann hi"},
       {"&nbsp;x&lt;y&gt;&quot;&#39;&amp;lt;", "x<y>\"'&lt;"},
       {"&AMP;&Lt;&NBSP;", "&<"},
       {"<b>unclosed", "unclosed"},
-      {"<bdi>x</bdi> <img src=\"x\"><p>para</p>", "x para"},
+      {"<bdi>x</bdi> <img src=\"x\"><p>para</p>", "x ![](x)para"},  // images are kept
+      {R"(<a href="h"><img src="i.png" alt="A &amp; B"></a>)", "[![A & B](i.png)](h)"},
       {"a <> b", "a <> b"},
       {"- item", "- item"},  // Markdown characters are not escaped
       {"  <p>\u00A0spaced\u3000</p>  ", "spaced"},
@@ -55,7 +56,7 @@ TEST(MarkdownInlineToHtml, ConvertsAfterEscaping) {
       {"*a\nb* *c*", "*a\nb<i> </i>c*"},  // the first pair holds a line feed; "* *" does not
       {"*a**b", "*a**b"},
       {"`**x**` `` `a`", "<code><b>x</b></code> `<code> </code>a`"},  // code spans are converted last
-      {"a_b_ ~~c~~ \\*d\\*", "a_b_ ~~c~~ \\<i>d\\</i>"},
+      {"a_b_ ~~c~~ \\*d\\*", "a_b_ <s>c</s> \\<i>d\\</i>"},
       {"![a](b) [c](d)", R"(<img src="b" alt="a"> <a href="d">c</a>)"},
   };
   for (const auto& c : cases) EXPECT_EQ(vellit::markdownInlineToHtml(c.input), c.output) << c.input;

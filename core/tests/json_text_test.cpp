@@ -128,4 +128,53 @@ TEST(JsStringOf, WritesValuesAsStringDoes) {
   for (std::size_t i = 0; i < value->size(); ++i) EXPECT_EQ(vellit::jsStringOf((*value)[i]), expected[i]);
 }
 
+// Each block as "id|type|content|meta" (meta as JSON, "-" when absent).
+std::vector<std::string> described(const std::vector<vellit::Block>& blocks) {
+  std::vector<std::string> out;
+  for (const auto& block : blocks)
+    out.push_back(block.id + "|" + block.type + "|" + block.content + "|" + (block.meta ? stringifyJson(*block.meta) : "-"));
+  return out;
+}
+
+TEST(BlocksFromJsonText, ReadsBlockListsLeniently) {
+  struct Case {
+    const char* text;
+    std::vector<std::string> blocks;
+  };
+  const Case cases[] = {
+      {R"([{"id":"a","type":"p","content":"x","meta":{"z":1,"2":1,"b":[1e400]}}])", {R"(a|p|x|{"2":1,"z":1,"b":[null]})"}},
+      // entries that are not objects are skipped; members of another kind read as empty
+      {R"([7, null, [1], {"id":1,"type":{"t":1},"content":null,"meta":null}, {}])", {"|||-", "|||-"}},
+      // a repeated member counts with its last value; unknown members are dropped
+      {R"([{"id":"first","id":"last","meta":{"a":1},"meta":"text","extra":{"deep":[1,2]}}])", {"last|||-"}},
+      // an array meta is what a file may hold: kept so that saving writes it back
+      {R"([{"id":"x","type":"t","content":"c","meta":[1,{"k":"v"}]}])", {R"(x|t|c|[1,{"k":"v"}])"}},
+      // half a surrogate pair, as JSON.stringify writes it, is kept as its generalised UTF-8
+      {R"([{"id":"s","type":"title","content":"Notes \ud83d"}])", {"s|title|Notes \xED\xA0\xBD|-"}},
+      {R"({"blocks":[]})", {}},
+      {"  [ ]  ", {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(described(vellit::blocksFromJsonText(c.text)), c.blocks) << c.text;
+  for (const char* invalid : {"", "[", "[{]", "[{\"id\":}]", "[] x", "\xEF\xBB\xBF[]"})
+    EXPECT_TRUE(vellit::blocksFromJsonText(invalid).empty()) << invalid;
+}
+
+TEST(BlocksFromJsonText, GivesTheTitleWhateverTheRestOfTheListHolds) {
+  // The title entry point reads the list as every other entry point does.
+  const auto blocks = vellit::blocksFromJsonText(
+      R"([{"id":"t","type":"title","content":"Notes \ud83d"},{"id":"n","type":"p","content":"","meta":{"n":1e400}}])");
+  EXPECT_EQ(vellit::documentTitle(blocks), "Notes \xED\xA0\xBD");
+}
+
+TEST(DocumentFromJsonText, KeepsTextEmojiAndCover) {
+  const auto document = vellit::documentFromJsonText(
+      R"({"emoji":"e","cover":5,"blocks":{"no":1},"blocks":[{"id":"a","type":"p","content":""}],"other":[1]})");
+  ASSERT_EQ(document.blocks.size(), 1u);
+  EXPECT_EQ(document.blocks[0].id, "a");
+  EXPECT_EQ(document.emoji, "e");
+  EXPECT_FALSE(document.cover);
+  EXPECT_TRUE(vellit::documentFromJsonText("[1]").blocks.empty());
+  EXPECT_TRUE(vellit::documentFromJsonText(R"({"blocks":[{"id":"a"}],)").blocks.empty());  // not JSON
+}
+
 }  // namespace

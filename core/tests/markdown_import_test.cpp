@@ -25,7 +25,8 @@ TEST(MarkdownToBlocks, TitleAndHeadings) {
       {"\n\n# T", {"title|T|"}},
       {"  # Indented", {"title|Indented|"}},
       {"## Title ##  \n### #", {R"(heading|Title|{"level":2})", R"(heading||{"level":3})"}},
-      {"####### seven\n#nospace\n## ", {"paragraph|####### seven #nospace|", "paragraph|##|"}},
+      {"####### seven\n#nospace\n## ", {"paragraph|####### seven #nospace|", R"(heading||{"level":2})"}},
+      {"# Learn C#\n## a ##\n### b \\###", {"title|Learn C#|", R"(heading|a|{"level":2})", R"(heading|b \###|{"level":3})"}},
       {"# *A* & B", {"title|<i>A</i> &amp; B|"}},
   });
 }
@@ -33,7 +34,9 @@ TEST(MarkdownToBlocks, TitleAndHeadings) {
 TEST(MarkdownToBlocks, Lists) {
   expectImports({
       {"- a\n  - b\n- c", {"bullet-list|a|", R"(bullet-list|b|{"indent":1})", "bullet-list|c|"}},
-      {"3. x\n7. y", {R"(numbered-list|x|{"index":1})", R"(numbered-list|y|{"index":2})"}},
+      // numbered on from the first number, as a reader sees the list ("7." reads as 4)
+      {"3. x\n7. y", {R"(numbered-list|x|{"index":3})", R"(numbered-list|y|{"index":4})"}},
+      {"-\n  a\n- b\n1234567890. c", {"bullet-list|a|", "bullet-list|b 1234567890. c|"}},  // ten digits are text
       {"- a\n\n\n- b", {"bullet-list|a|", "bullet-list|b|"}},
       {"- a\n\nafter", {"bullet-list|a|", "paragraph|after|"}},
       {"- a\n1. b\n* c", {"bullet-list|a|", R"(numbered-list|b|{"index":1})", "bullet-list|c|"}},
@@ -69,7 +72,7 @@ TEST(MarkdownToBlocks, QuotesAndCallouts) {
       {"> [!NOTE]\n>[!TIP] inside", {R"(callout|[!TIP] inside|{"variant":"info"})"}},
       {"> [!TIP]\n> - a\n> - b", {R"(callout|<ul><li>a</li><li>b</li></ul>|{"variant":"success"})"}},
       {"> one\n>\n> two", {"quote|<p>one</p><p>two</p>|"}},
-      {"> quote\nnot quote", {"quote|quote|", "paragraph|not quote|"}},
+      {"> quote\nlazy\n\nnot quote", {"quote|quote lazy|", "paragraph|not quote|"}},  // a lazy line continues the quote
       {">", {"quote||"}},
       {"> # H\n> ```\n> x<y\n> ```\n> ---\n> | a |\n> | - |\n> 1. n\n> - [x] t",
        {"quote|<h1>H</h1><pre><code>x&lt;y</code></pre><hr /><table><thead><tr><th>a</th></tr></thead><tbody></tbody>"
@@ -81,9 +84,9 @@ TEST(MarkdownToBlocks, FencesDividersImagesAndToggles) {
   expectImports({
       {"```Mermaid\ngraph TD\n```", {"mermaid|graph TD|"}},
       {"```js\nunclosed\n\n# not a heading", {"code|unclosed\n\n# not a heading|{\"lang\":\"js\"}"}},
-      {"   ```\n  kept  \n ```  ", {"code|  kept  |"}},
-      {"```a b\nx", {"paragraph|```a b x|"}},
-      {"--- \n***\n___\n- - -", {"divider||", "divider||", "divider||", "bullet-list||", R"(bullet-list|-|{"indent":1})"}},
+      {"   ```\n  kept  \n ```  ", {"code|kept  |"}},  // an indented fence takes its indent off its lines
+      {"```a b\nx", {R"(code|x|{"lang":"a"})"}},  // the language is the first word of the info text
+      {"--- \n***\n___\n- - -\n _ _ _ _", {"divider||", "divider||", "divider||", "divider||", "divider||"}},
       {"![alt](a.png \"A caption\")\n![](b.png)  ", {R"(image|a.png|{"alt":"alt","caption":"A caption"})", "image|b.png|"}},
       {"![a](b \"c\" d)", {R"(paragraph|<img src="b &quot;c&quot; d" alt="a">|)"}},
       {"<details><summary>Q &amp; A</summary>\nbody *x*\n\n</DETAILS>\nafter",
@@ -98,7 +101,7 @@ TEST(MarkdownToBlocks, TagsTablesAndColumns) {
       {"**Tags:** none", {"paragraph|<b>Tags:</b> none|"}},
       {"| x \\| y | z |\n| --- | --- |", {R"(table||{"rows":[["x | y","z"]]})"}},
       {"| *a* |\n|:-:|\n| 1 | 2 | 3 |\n  | last\nafter",
-       {R"(table||{"rows":[["<i>a</i>"],["1","2","3"],["last"]]})", "paragraph|after|"}},
+       {R"(table||{"rows":[["<i>a</i>"],["1","2","3"],["last"]],"align":["center"]})", "paragraph|after|"}},
       {"text\n| a |\n| --- |", {"paragraph|text | a | | --- ||"}},
       {":::columns\n::: col\nleft\n::: Column\nright\n- r\n:::\nafter",
        {R"(columns||{"columns":[[{"type":"paragraph","content":"left"}],)"
@@ -121,7 +124,7 @@ TEST(MarkdownToBlocks, Paragraphs) {
       {"**bold** and *it*", {"paragraph|<b>bold</b> and <i>it</i>|"}},
       {"a < b", {"paragraph|a &lt; b|"}},
       {"p\n# h\np\n```\n", {"paragraph|p|", R"(heading|h|{"level":1})", "paragraph|p|", "code||"}},
-      {"p\n  # not interrupting\n:::columns", {"paragraph|p   # not interrupting :::columns|"}},
+      {"p\n  # not interrupting\n:::columns", {"paragraph|p # not interrupting :::columns|"}},  // a line's leading white space is not text
   });
 }
 

@@ -11,19 +11,17 @@
 #include <string_view>
 
 #include "vellit/model.hpp"
-#include "vellit/model_json.hpp"
 #include "vellit/equation.hpp"
 #include "vellit/highlight.hpp"
 #include "vellit/document_file.hpp"
 #include "vellit/json_text.hpp"
 #include "vellit/markdown.hpp"
 #include "vellit/mermaid.hpp"
+#include "vellit/result.hpp"
 
 #define VELLIT_EXPORT(name) extern "C" __attribute__((export_name(#name)))
 
 namespace {
-
-using vellit::Json;
 
 std::string_view argument(const char* data, std::uint32_t size) { return {data, size}; }
 
@@ -36,7 +34,14 @@ char* result(std::string_view text) {
   return buffer;
 }
 
-std::string dumpJson(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
+// A render result as one text tagged by its first byte: "s" and the SVG markup, or "e"
+// and the error message. (Markup of a few kilobytes would cost more to escape as JSON than
+// to render.) ui/src/engine/render-result.ts reads it.
+char* taggedResult(const vellit::Result<std::string>& rendered) {
+  std::string tagged(rendered.ok() ? "s" : "e");
+  tagged += rendered.ok() ? rendered.value : rendered.error;
+  return result(tagged);
+}
 
 }  // namespace
 
@@ -49,20 +54,17 @@ VELLIT_EXPORT(vellit_block_plain_text) char* vellit_block_plain_text(const char*
 }
 
 VELLIT_EXPORT(vellit_document_title) char* vellit_document_title(const char* blocksJson, std::uint32_t size) {
-  const Json blocks = Json::parse(argument(blocksJson, size), nullptr, /*allow_exceptions=*/false);
-  return result(vellit::documentTitle(vellit::blocksFromJson(blocks)));
+  return result(vellit::documentTitle(vellit::blocksFromJsonText(argument(blocksJson, size))));
 }
 
 VELLIT_EXPORT(vellit_new_document) char* vellit_new_document() {
-  return result(dumpJson(vellit::documentToJson(vellit::newDocument())));
+  return result(vellit::documentToJsonText(vellit::newDocument()));
 }
 
-// The render result of a formula, tagged by its first byte: "s" and the SVG markup, or
-// "e" and the error message. (Markup of a few kilobytes would cost more to escape as JSON
-// than to render.)
+// The render result of a formula, tagged as taggedResult says.
 VELLIT_EXPORT(vellit_render_equation) char* vellit_render_equation(const char* tex, std::uint32_t size) {
   const vellit::EquationResult rendered = vellit::renderEquation(argument(tex, size));
-  return result(rendered.ok() ? "s" + rendered.value : "e" + rendered.error);
+  return taggedResult(rendered);
 }
 
 VELLIT_EXPORT(vellit_highlight_code)
@@ -76,9 +78,17 @@ VELLIT_EXPORT(vellit_resolve_language) char* vellit_resolve_language(const char*
 
 // The code block's languages as a JSON list of {"id", "label"} in the picker's order.
 VELLIT_EXPORT(vellit_code_languages) char* vellit_code_languages() {
-  Json list = Json::array();
-  for (const auto& language : vellit::codeLanguages()) list.push_back({{"id", language.id}, {"label", language.label}});
-  return result(dumpJson(list));
+  std::string list = "[";
+  for (const auto& language : vellit::codeLanguages()) {
+    if (list.size() > 1) list += ',';
+    list += "{\"id\":";
+    vellit::appendJsonString(list, language.id);
+    list += ",\"label\":";
+    vellit::appendJsonString(list, language.label);
+    list += '}';
+  }
+  list += ']';
+  return result(list);
 }
 
 // Document formats. Block lists and documents arrive as JSON text in the shape the
@@ -87,17 +97,12 @@ VELLIT_EXPORT(vellit_code_languages) char* vellit_code_languages() {
 
 namespace {
 
-std::vector<vellit::Block> blocksArgument(const char* json, std::uint32_t size) {
-  const auto value = vellit::parseJson(argument(json, size));
-  return value ? vellit::blocksFromJson(*value) : std::vector<vellit::Block>();
-}
-
 const char* booleanText(bool value) { return value ? "true" : "false"; }
 
 }  // namespace
 
 VELLIT_EXPORT(vellit_blocks_to_markdown) char* vellit_blocks_to_markdown(const char* blocksJson, std::uint32_t size) {
-  return result(vellit::blocksToMarkdown(blocksArgument(blocksJson, size)));
+  return result(vellit::blocksToMarkdown(vellit::blocksFromJsonText(argument(blocksJson, size))));
 }
 
 VELLIT_EXPORT(vellit_html_to_markdown_inline) char* vellit_html_to_markdown_inline(const char* html, std::uint32_t size) {
@@ -120,8 +125,7 @@ char* vellit_parse_document_file(const char* path, std::uint32_t pathSize, const
 VELLIT_EXPORT(vellit_serialize_document_file)
 char* vellit_serialize_document_file(const char* path, std::uint32_t pathSize, const char* documentJson,
                                      std::uint32_t documentSize) {
-  const auto value = vellit::parseJson(argument(documentJson, documentSize));
-  const vellit::Document document = value ? vellit::documentFromJson(*value) : vellit::Document();
+  const vellit::Document document = vellit::documentFromJsonText(argument(documentJson, documentSize));
   return result(vellit::serializeDocumentFile(argument(path, pathSize), document));
 }
 
@@ -140,13 +144,11 @@ VELLIT_EXPORT(vellit_make_title_block) char* vellit_make_title_block(const char*
 }
 
 // renderMermaid(source, {edgeStyle}). `edgeStyle` is "curve", "ortho" or empty for the
-// kind's own default. The result is "s" followed by the SVG, or "e" followed by the message.
+// kind's own default. The result is tagged as taggedResult says.
 VELLIT_EXPORT(vellit_render_mermaid)
 char* vellit_render_mermaid(const char* source, std::uint32_t sourceSize, const char* edgeStyle, std::uint32_t styleSize) {
   vellit::MermaidOptions options;
   options.edgeStyle = vellit::edgeStyleNamed(argument(edgeStyle, styleSize));
   const vellit::RenderResult rendered = vellit::renderMermaid(argument(source, sourceSize), options);
-  std::string tagged(rendered.ok() ? "s" : "e");
-  tagged += rendered.ok() ? rendered.value : rendered.error;
-  return result(tagged);
+  return taggedResult(rendered);
 }

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "fake_host.hpp"
 
@@ -69,6 +72,19 @@ TEST(Commands, RunWhereTheyBelong) {
   host.call("check_cli", {{"program", "tool"}});
   EXPECT_EQ(host.tasks.posted,
             (std::vector<RunsOn>{RunsOn::FileQueue, RunsOn::FileQueue, RunsOn::SecretQueue, RunsOn::WorkerPool}));
+}
+
+TEST(Commands, DocumentsReadOrWrittenJoinTheRecentFiles) {
+  const auto folder = std::filesystem::temp_directory_path() / ("vellit-recent-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const std::string written = (folder / "notes.md").string();
+  FakeHost host;
+  EXPECT_TRUE(host.call("write_file", {{"path", written}, {"contents", "# Notes\n"}}).ok());
+  EXPECT_TRUE(host.call("read_file", {{"path", written}}).ok());
+  EXPECT_FALSE(host.call("read_file", {{"path", (folder / "missing.md").string()}}).ok());
+  EXPECT_FALSE(host.call("write_file", {{"path", (folder / "no-folder" / "a.md").string()}, {"contents", ""}}).ok());
+  EXPECT_EQ(host.recent.added, (std::vector<std::string>{written, written}));
+  std::filesystem::remove_all(folder);
 }
 
 TEST(Commands, RefusesUnknownCommandsAndBadArguments) {

@@ -111,6 +111,11 @@ struct InlineTasks : TaskQueues {
   void toMainThread(Task task) override { task(); }
 };
 
+struct FakeRecent : RecentDocuments {
+  std::vector<std::string> added;
+  void add(const std::string& path) override { added.push_back(path); }
+};
+
 struct FakeHost {
   AppState state;
   FakeWindow window;
@@ -119,7 +124,8 @@ struct FakeHost {
   FakeRunner processes;
   FakeSecrets secrets;
   InlineTasks tasks;
-  CommandContext context{state, window, dialogs, events, processes, secrets, tasks};
+  FakeRecent recent;
+  CommandContext context{state, window, dialogs, events, processes, secrets, tasks, recent};
 
   explicit FakeHost(std::optional<std::string> initialFile = std::nullopt) : state(std::move(initialFile)) {}
 

@@ -47,11 +47,23 @@ void appendJson(std::string& out, const Json& value, int indent, std::size_t dep
 // as the same double, in plain notation from 1e-7 up to 1e21 and as "1.5e+21" / "1e-7"
 // beyond. Examples: 1 → "1", 0.1 → "0.1", -0 → "0", 1e21 → "1e+21", NaN → "NaN".
 std::string formatJsNumber(double number);
+void appendJsNumber(std::string& out, double number);
 
 // The `String(value)` of a JSON value: text as itself, numbers as above, "true", "null",
 // arrays as their elements' forms joined by "," (null elements empty), objects as
 // "[object Object]".
 std::string jsStringOf(const Json& value);
+
+// Blocks and documents as the interface hands them to the engine, read with the reader
+// above and without building the whole value first. A block list is read leniently:
+// entries that are not objects are skipped, a missing or non-text `id`, `type` or
+// `content` reads as the empty text, a `meta` that is neither an object nor an array is
+// dropped (an array is what a file may hold; it is kept so that saving writes it back).
+// A document {blocks, emoji?, cover?} likewise, `emoji` and `cover` kept when they are
+// text. Text that is not JSON gives an empty list (an empty document). Every entry point
+// of the engine reads its JSON arguments through these two.
+std::vector<Block> blocksFromJsonText(std::string_view text);
+Document documentFromJsonText(std::string_view text);
 
 // Blocks and documents as the engine hands them to the interface: compact JSON text in
 // the native block shape {id, type, content, meta?}, members in that order.

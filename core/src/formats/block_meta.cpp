@@ -92,10 +92,7 @@ int exportHeadingLevel(const BlockView& block) {
 }
 
 void setMeta(Block& block, std::string_view key, Json value) {
-  if (!block.meta || !block.meta->is_object()) {
-    block.meta = Json::object();
-    block.meta->get_ref<Json::object_t&>().reserve(2);  // most blocks hold one or two keys
-  }
+  if (!block.meta || !block.meta->is_object()) block.meta = Json::object();
   (*block.meta)[std::string(key)] = std::move(value);
 }
 

@@ -25,6 +25,7 @@ using TagNames = std::span<const std::string_view>;
 constexpr std::string_view kBoldNames[] = {"b", "strong"};
 constexpr std::string_view kItalicNames[] = {"i", "em"};
 constexpr std::string_view kCodeNames[] = {"code"};
+constexpr std::string_view kStrikeNames[] = {"s", "strike", "del"};
 constexpr std::string_view kLinkNames[] = {"a"};
 
 // The first closing tag "</name>" (one of `names`, any case) at or after a position.
@@ -67,20 +68,18 @@ class ClosingTagFinder {
   }
 };
 
-std::string replaceLineBreaks(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
+void replaceLineBreaks(std::string_view text, std::string_view lineBreak, std::string& out) {
+  out.clear();
   std::size_t pos = 0;
   for (std::size_t lt = text.find('<'); lt != npos; lt = text.find('<', lt + 1)) {
     if (const std::size_t end = formats::lineBreakTagEnd(text, lt)) {
       out.append(text, pos, lt - pos);
-      out += '\n';
+      out += lineBreak;
       pos = end;
       lt = end - 1;
     }
   }
   out.append(text, pos);
-  return out;
 }
 
 // The end of an opening tag "<name>" or "<name attributes>" at text[pos] for one of
@@ -100,9 +99,9 @@ std::size_t openingTagEnd(std::string_view text, std::size_t pos, TagNames names
 
 // Every element of one of `names` (opening tag to the nearest closing tag of any of
 // them) becomes its inner HTML between `before` and `after`.
-std::string replaceElements(std::string_view text, TagNames names, std::string_view before, std::string_view after) {
-  std::string out;
-  out.reserve(text.size());
+void replaceElements(std::string_view text, TagNames names, std::string_view before, std::string_view after,
+                     std::string& out) {
+  out.clear();
   ForwardFinder lessThan(text, '<');
   ForwardFinder greaterThan(text, '>');
   ClosingTagFinder closing(text, names);
@@ -124,14 +123,15 @@ std::string replaceElements(std::string_view text, TagNames names, std::string_v
     pos = scan = close.end;
   }
   out.append(text, pos);
-  return out;
 }
 
-// The value of an `href` attribute in single or double quotes among a tag's attributes.
-std::optional<std::string_view> hrefAttribute(std::string_view attributes) {
-  for (std::size_t at = 0; (at = attributes.find_first_of("hH", at)) != npos; ++at) {
-    if (!matchesNoCase(attributes, at, "href") || at == 0 || whiteSpaceAt(attributes, at - 1) == 0) continue;
-    std::size_t pos = formats::skipWhiteSpace(attributes, at + 4);
+// The value of the attribute `lowerName` in single or double quotes among a tag's
+// attributes.
+std::optional<std::string_view> quotedAttribute(std::string_view attributes, std::string_view lowerName) {
+  const char first[] = {lowerName[0], static_cast<char>(lowerName[0] - 32), '\0'};
+  for (std::size_t at = 0; (at = attributes.find_first_of(first, at)) != npos; ++at) {
+    if (!matchesNoCase(attributes, at, lowerName) || at == 0 || whiteSpaceAt(attributes, at - 1) == 0) continue;
+    std::size_t pos = formats::skipWhiteSpace(attributes, at + lowerName.size());
     if (pos >= attributes.size() || attributes[pos] != '=') continue;
     pos = formats::skipWhiteSpace(attributes, pos + 1);
     if (pos >= attributes.size() || (attributes[pos] != '"' && attributes[pos] != '\'')) continue;
@@ -143,9 +143,8 @@ std::optional<std::string_view> hrefAttribute(std::string_view attributes) {
 }
 
 // Every link element with a quoted `href` becomes "[inner](address)".
-std::string replaceLinks(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
+void replaceLinks(std::string_view text, std::string& out) {
+  out.clear();
   ForwardFinder lessThan(text, '<');
   ForwardFinder greaterThan(text, '>');
   ClosingTagFinder closing(text, kLinkNames);
@@ -157,7 +156,7 @@ std::string replaceLinks(std::string_view text) {
     if (!matchesNoCase(text, open + 1, "a") || whiteSpaceAt(text, open + 2) == 0) continue;
     const std::size_t tagEnd = greaterThan.find(open + 2);
     if (tagEnd == npos) break;
-    const auto href = hrefAttribute(text.substr(open + 2, tagEnd - open - 2));
+    const auto href = quotedAttribute(text.substr(open + 2, tagEnd - open - 2), "href");
     if (!href) continue;
     const auto close = closing.find(tagEnd + 1);
     if (close.start == npos) break;
@@ -165,18 +164,41 @@ std::string replaceLinks(std::string_view text) {
     out += '[';
     out.append(text, tagEnd + 1, close.start - tagEnd - 1);
     out += "](";
-    out += *href;
+    formats::appendAttributeValue(out, *href);
     out += ')';
     pos = scan = close.end;
   }
   out.append(text, pos);
-  return out;
+}
+
+// Every image element with a quoted `src` becomes "![alt](address)", so that images in
+// text, in table cells and inside links are written back where they were.
+void replaceImages(std::string_view text, std::string& out) {
+  out.clear();
+  ForwardFinder greaterThan(text, '>');
+  std::size_t pos = 0;
+  for (std::size_t open = text.find('<'); open != npos; open = text.find('<', open + 1)) {
+    if (!matchesNoCase(text, open + 1, "img") || whiteSpaceAt(text, open + 4) == 0) continue;
+    const std::size_t tagEnd = greaterThan.find(open + 4);
+    if (tagEnd == npos) break;
+    const std::string_view attributes = text.substr(open + 4, tagEnd - open - 4);
+    const auto src = quotedAttribute(attributes, "src");
+    if (!src) continue;
+    out.append(text, pos, open - pos);
+    out += "![";
+    formats::appendAttributeValue(out, quotedAttribute(attributes, "alt").value_or(""));
+    out += "](";
+    formats::appendAttributeValue(out, *src);
+    out += ')';
+    pos = tagEnd + 1;
+    open = tagEnd;
+  }
+  out.append(text, pos);
 }
 
 // Every remaining tag ("<" and at least one character up to ">") is removed.
-std::string removeTags(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
+void removeTags(std::string_view text, std::string& out) {
+  out.clear();
   ForwardFinder greaterThan(text, '>');
   std::size_t pos = 0;
   for (std::size_t open = text.find('<'); open != npos; open = text.find('<', open + 1)) {
@@ -188,7 +210,6 @@ std::string removeTags(std::string_view text) {
     open = close;
   }
   out.append(text, pos);
-  return out;
 }
 
 struct Entity {
@@ -206,9 +227,7 @@ constexpr std::array<Entity, 6> kEntities = {{
 
 }  // namespace
 
-std::string formats::decodeBasicEntities(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
+void formats::appendDecodedBasicEntities(std::string& out, std::string_view text) {
   std::size_t pos = 0;
   for (std::size_t amp = text.find('&'); amp != npos; amp = text.find('&', amp + 1)) {
     for (const auto& entity : kEntities) {
@@ -221,22 +240,67 @@ std::string formats::decodeBasicEntities(std::string_view text) {
     }
   }
   out.append(text, pos);
+}
+
+void formats::appendAttributeValue(std::string& out, std::string_view value) {
+  std::size_t pos = 0;
+  for (std::size_t amp = value.find("&#"); amp != npos; amp = value.find("&#", amp + 1)) {
+    for (const auto& mark : kAttributeMarks) {
+      if (value.substr(amp, mark.reference.size()) != mark.reference) continue;
+      out.append(value, pos, amp - pos);
+      out += mark.character;
+      pos = amp + mark.reference.size();
+      break;
+    }
+  }
+  out.append(value, pos);
+}
+
+std::string formats::decodeBasicEntities(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  appendDecodedBasicEntities(out, text);
   return out;
 }
 
-std::string htmlToMarkdownInline(std::string_view html) {
-  if (html.empty()) return {};
-  std::string text(html);
+void formats::appendMarkdownInline(std::string& out, std::string_view html, InlineScratch& scratch, LineBreaks breaks) {
+  if (html.empty()) return;
+  std::string& text = scratch.current;
+  text.assign(html);
+  // Each pass reads `text` and writes the other buffer, then the two trade places.
+  const auto pass = [&](const auto& rewrite) {
+    rewrite(text, scratch.next);
+    text.swap(scratch.next);
+  };
+  const std::string_view lineBreak = breaks == LineBreaks::Hard ? "\\\n" : "\n";
   if (text.find('<') != npos) {
-    text = replaceLineBreaks(text);
-    text = replaceElements(text, kBoldNames, "**", "**");
-    text = replaceElements(text, kItalicNames, "*", "*");
-    text = replaceElements(text, kCodeNames, "`", "`");
-    text = replaceLinks(text);
-    text = removeTags(text);
+    pass([&](std::string_view in, std::string& to) { replaceLineBreaks(in, lineBreak, to); });
+    pass(replaceImages);
+    pass([](std::string_view in, std::string& to) { replaceElements(in, kBoldNames, "**", "**", to); });
+    pass([](std::string_view in, std::string& to) { replaceElements(in, kItalicNames, "*", "*", to); });
+    pass([](std::string_view in, std::string& to) { replaceElements(in, kStrikeNames, "~~", "~~", to); });
+    pass([](std::string_view in, std::string& to) { replaceElements(in, kCodeNames, "`", "`", to); });
+    pass(replaceLinks);
+    pass(removeTags);
   }
-  if (text.find('&') != npos) text = formats::decodeBasicEntities(text);
-  return std::string(jsTrim(text));
+  if (text.find('&') != npos) {
+    scratch.next.clear();
+    appendDecodedBasicEntities(scratch.next, text);
+    text.swap(scratch.next);
+  }
+  std::string_view trimmed = jsTrim(text);
+  // A hard break at the very end shows nothing, and its backslash would show as text.
+  while (breaks == LineBreaks::Hard && trimmed.size() >= 1 && trimmed.back() == '\\' &&
+         trimmed.data() + trimmed.size() < text.data() + text.size() && trimmed.data()[trimmed.size()] == '\n')
+    trimmed = jsTrim(trimmed.substr(0, trimmed.size() - 1));
+  out += trimmed;
+}
+
+std::string htmlToMarkdownInline(std::string_view html) {
+  formats::InlineScratch scratch;
+  std::string markdown;
+  formats::appendMarkdownInline(markdown, html, scratch);
+  return markdown;
 }
 
 }  // namespace vellit

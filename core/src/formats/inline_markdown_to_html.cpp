@@ -2,6 +2,8 @@
 // and code spans are rewritten, each in one left-to-right pass. Every pass finds the
 // leftmost match, as a global regular-expression replacement would, but its searches for
 // "]", ")", "*" and "`" only move forward, so no input makes a pass quadratic.
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "inline_markup.hpp"
@@ -16,11 +18,19 @@ using formats::ForwardFinder;
 
 constexpr auto npos = std::string_view::npos;
 
-// Attribute values are written between double quotes, so a quote inside one is escaped.
+// Attribute values are written between double quotes, so a quote inside one is escaped;
+// so are the characters the later passes look for ("[", "]", "*", "`"), so that no
+// link, emphasis or code span is made inside an attribute (formats::kAttributeMarks).
 void appendAttribute(std::string& out, std::string_view value) {
   for (const char c : value) {
     if (c == '"') {
       out += "&quot;";
+      continue;
+    }
+    const auto* mark = std::find_if(std::begin(formats::kAttributeMarks), std::end(formats::kAttributeMarks),
+                                    [c](const formats::AttributeMark& entry) { return entry.character == c; });
+    if (mark != std::end(formats::kAttributeMarks)) {
+      out += mark->reference;
     } else {
       out += c;
     }
@@ -121,6 +131,26 @@ void replaceItalic(std::string_view text, std::string& out) {
   out.append(text, pos);
 }
 
+// "~~text~~" → strike-through; the text is not empty and holds no "~".
+void replaceStrike(std::string_view text, std::string& out) {
+  out.clear();
+  ForwardFinder tilde(text, '~');
+  std::size_t pos = 0;
+  for (std::size_t open = text.find("~~"); open != npos; open = text.find("~~", open + 1)) {
+    if (open < pos) continue;
+    const std::size_t close = tilde.find(open + 2);
+    if (close == npos) break;
+    if (close == open + 2 || close + 1 >= text.size() || text[close + 1] != '~') continue;
+    out.append(text, pos, open - pos);
+    out += "<s>";
+    out.append(text, open + 2, close - open - 2);
+    out += "</s>";
+    pos = close + 2;
+    open = close + 1;
+  }
+  out.append(text, pos);
+}
+
 // "`text`" → a code element; the text is not empty.
 void replaceCode(std::string_view text, std::string& out) {
   out.clear();
@@ -180,6 +210,7 @@ void formats::appendInlineHtml(std::string& out, std::string_view text, InlineSc
     pass(replaceBold);
     pass(replaceItalic);
   }
+  if (html.find("~~") != npos) pass(replaceStrike);
   if (html.find('`') != npos) pass(replaceCode);
   out += html;
 }

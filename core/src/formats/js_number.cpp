@@ -1,6 +1,7 @@
 // Numbers printed as JavaScript's Number.prototype.toString (radix 10) prints them.
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -9,6 +10,8 @@
 namespace vellit {
 
 namespace {
+
+constexpr double kMaxExactInteger = 9007199254740992.0;  // 2^53
 
 // The shortest round-trip digits of a positive finite double and its decimal exponent n,
 // such that the value is 0.d1d2…dk × 10^n.
@@ -32,11 +35,26 @@ ShortestDigits shortestDigits(double positive) {
 
 }  // namespace
 
-std::string formatJsNumber(double number) {
-  if (std::isnan(number)) return "NaN";
-  if (number == 0) return "0";  // both zeros
-  if (std::isinf(number)) return number < 0 ? "-Infinity" : "Infinity";
-  std::string out;
+void appendJsNumber(std::string& out, double number) {
+  if (std::isnan(number)) {
+    out += "NaN";
+    return;
+  }
+  if (number == 0) {  // both zeros
+    out += '0';
+    return;
+  }
+  if (std::isinf(number)) {
+    out += number < 0 ? "-Infinity" : "Infinity";
+    return;
+  }
+  char buffer[32];
+  if (std::fabs(number) <= kMaxExactInteger && number == std::floor(number)) {
+    // Below 2^53 an integer's own digits are its shortest round-trip form.
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::int64_t>(number));
+    out.append(buffer, written.ptr);
+    return;
+  }
   if (number < 0) {
     out += '-';
     number = -number;
@@ -64,6 +82,11 @@ std::string formatJsNumber(double number) {
     out += n - 1 >= 0 ? '+' : '-';
     out += std::to_string(std::abs(n - 1));
   }
+}
+
+std::string formatJsNumber(double number) {
+  std::string out;
+  appendJsNumber(out, number);
   return out;
 }
 

@@ -43,9 +43,49 @@ class JsonReader {
     Json value;
     skipSpace();
     if (!readValue(value, 0)) return std::nullopt;
+    return atDocumentEnd() ? std::optional<Json>(std::move(value)) : std::nullopt;
+  }
+
+  // A block list read straight into blocks (blocksFromJsonText).
+  std::optional<std::vector<Block>> readBlocksDocument() {
+    std::vector<Block> blocks;
     skipSpace();
-    if (pos_ != text_.size()) return std::nullopt;
-    return value;
+    if (atEnd()) return std::nullopt;
+    if (peek() == '[') {
+      if (!readBlockArray(blocks, 0)) return std::nullopt;
+    } else {
+      Json ignored;
+      if (!readValue(ignored, 0)) return std::nullopt;
+    }
+    return atDocumentEnd() ? std::optional<std::vector<Block>>(std::move(blocks)) : std::nullopt;
+  }
+
+  // A document {blocks, emoji?, cover?} read the same way.
+  std::optional<Document> readDocumentObject() {
+    Document document;
+    skipSpace();
+    if (atEnd()) return std::nullopt;
+    if (peek() != '{') {
+      Json ignored;
+      if (!readValue(ignored, 0)) return std::nullopt;
+      return atDocumentEnd() ? std::optional<Document>(std::move(document)) : std::nullopt;
+    }
+    const bool read = readMembers([&](const std::string& key) {
+      if (key == "blocks") {
+        document.blocks.clear();
+        if (!atEnd() && peek() == '[') return readBlockArray(document.blocks, 1);
+        Json ignored;
+        return readValue(ignored, 1);
+      }
+      Json value;
+      if (!readValue(value, 1)) return false;
+      if (key == "emoji" || key == "cover") {
+        auto& field = key == "emoji" ? document.emoji : document.cover;
+        field = value.is_string() ? std::optional<std::string>(std::move(value.get_ref<std::string&>())) : std::nullopt;
+      }
+      return true;
+    });
+    return read && atDocumentEnd() ? std::optional<Document>(std::move(document)) : std::nullopt;
   }
 
  private:
@@ -53,6 +93,71 @@ class JsonReader {
   std::size_t pos_ = 0;
 
   bool atEnd() const { return pos_ >= text_.size(); }
+
+  bool atDocumentEnd() {
+    skipSpace();
+    return pos_ == text_.size();
+  }
+
+  // The members of an object at `pos_`, each handed to `readMember` (key) with the
+  // reader at the value, which it must read. False when the text is not JSON.
+  template <typename ReadMember>
+  bool readMembers(ReadMember&& readMember) {
+    ++pos_;  // '{'
+    skipSpace();
+    if (consume('}')) return true;
+    for (;;) {
+      std::string key;
+      skipSpace();
+      if (atEnd() || peek() != '"' || !readString(key)) return false;
+      skipSpace();
+      if (!consume(':')) return false;
+      skipSpace();
+      if (!readMember(key)) return false;
+      skipSpace();
+      if (consume('}')) return true;
+      if (!consume(',')) return false;
+    }
+  }
+
+  // `depth` counts the arrays and objects around the array.
+  bool readBlockArray(std::vector<Block>& blocks, std::size_t depth) {
+    ++pos_;  // '['
+    skipSpace();
+    if (consume(']')) return true;
+    for (;;) {
+      skipSpace();
+      if (atEnd()) return false;
+      if (peek() == '{') {
+        Block block;
+        if (!readBlockObject(block, depth + 1)) return false;
+        blocks.push_back(std::move(block));
+      } else {
+        Json ignored;  // not a block: skipped
+        if (!readValue(ignored, depth + 1)) return false;
+      }
+      skipSpace();
+      if (consume(']')) return true;
+      if (!consume(',')) return false;
+    }
+  }
+
+  // A block object: text members straight into the block, `meta` as a value; a member
+  // of another kind reads as the empty text (or no meta), a repeated one as its last.
+  bool readBlockObject(Block& block, std::size_t depth) {
+    return readMembers([&](const std::string& key) {
+      std::string* text = key == "id" ? &block.id : key == "type" ? &block.type : key == "content" ? &block.content : nullptr;
+      if (text != nullptr && !atEnd() && peek() == '"') {
+        text->clear();
+        return readString(*text);
+      }
+      Json value;
+      if (!readValue(value, depth + 1)) return false;
+      if (text != nullptr) text->clear();
+      if (key == "meta") block.meta = value.is_object() || value.is_array() ? std::optional<Json>(std::move(value)) : std::nullopt;
+      return true;
+    });
+  }
   char peek() const { return text_[pos_]; }
 
   void skipSpace() {
@@ -270,5 +375,11 @@ class JsonReader {
 }  // namespace
 
 std::optional<Json> parseJson(std::string_view text) { return JsonReader(text).readDocument(); }
+
+std::vector<Block> blocksFromJsonText(std::string_view text) {
+  return JsonReader(text).readBlocksDocument().value_or(std::vector<Block>());
+}
+
+Document documentFromJsonText(std::string_view text) { return JsonReader(text).readDocumentObject().value_or(Document()); }
 
 }  // namespace vellit

@@ -58,7 +58,7 @@ void appendLineBreak(std::string& out, int indent, std::size_t depth) {
 
 void appendNumber(std::string& out, double number) {
   if (std::isfinite(number)) {
-    out += formatJsNumber(number);
+    appendJsNumber(out, number);
   } else {
     out += "null";
   }
@@ -225,7 +225,12 @@ void appendBlockJson(std::string& out, const Block& block, int indent, std::size
 }
 
 std::string blocksToJsonText(const std::vector<Block>& blocks) {
-  std::string out = "[";
+  std::string out;
+  // Room for the texts and the member names around them, so the text is rarely copied.
+  std::size_t estimate = 2;
+  for (const auto& block : blocks) estimate += block.id.size() + block.type.size() + block.content.size() + 64;
+  out.reserve(estimate);
+  out += '[';
   for (std::size_t i = 0; i < blocks.size(); ++i) {
     if (i > 0) out += ',';
     appendBlockJson(out, blocks[i], 0, 1);

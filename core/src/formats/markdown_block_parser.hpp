@@ -66,6 +66,12 @@ class BlockParser {
   bool readParagraph(std::string_view line);
   void readFlat();
 
+  // Blocks kept as written (markdown_raw_blocks.cpp).
+  bool readIndentedCode(std::string_view line);
+  bool readHtmlBlock(std::string_view line);
+  bool readDefinition(std::string_view line);
+  bool readEquation(std::string_view line);
+
   // Container rules (markdown_containers.cpp).
   bool readColumns(std::string_view line);
   bool readCallout(std::string_view line);
@@ -73,11 +79,14 @@ class BlockParser {
   bool readList(std::string_view line);
   bool readTable(std::string_view line);
   void readListItem(const ListLine& item, std::size_t position);
+  Lines quoteLines();
 
   std::vector<Block> parseNested(std::span<const std::string_view> lines, std::size_t depth);
   // A block without identifier: identifiers are drawn only for the blocks that end up in
-  // the result (withImportIds), not for those folded into another block's content.
+  // the result (keep, and columns), not for those folded into another block's content.
   Block newBlock(std::string_view type, std::string content);
+  // Adds a block to this parser's list; the top-level parser gives it its identifier.
+  void keep(Block block);
   std::string inlineHtml(std::string_view text);
   Json tableCells(std::string_view line);
   // Adds a block produced at this depth: below the top, `indent` = depth joins its meta.
@@ -90,11 +99,15 @@ class BlockParser {
 // "<br>" after a line that ended in two or more white-space characters.
 std::string paragraphHtml(std::span<const std::string_view> lines, InlineScratch& scratch);
 
-// Gives each block a new identifier of the import form.
-void withImportIds(std::vector<Block>& blocks, RandomBytes& random);
 
 // A quote's or callout's blocks as one HTML text: a lone paragraph as its content,
 // otherwise every block as its HTML element, list items grouped in "<ul>" / "<ol>".
+// Nested quotes and callouts become "<blockquote>" elements, code keeps its language as
+// the class "language-…" of its "code" element.
 std::string foldBlocksToHtml(const std::vector<Block>& blocks);
+
+// The blocks a folded HTML text holds (markdown_unfold.cpp), without identifiers; empty
+// when the text does not begin with a block element (a quote of inline text).
+std::vector<Block> unfoldHtmlToBlocks(std::string_view html);
 
 }  // namespace vellit::formats

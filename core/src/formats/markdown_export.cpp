@@ -7,6 +7,7 @@
 
 #include "block_meta.hpp"
 #include "inline_markup.hpp"
+#include "markdown_block_parser.hpp"
 #include "text_scan.hpp"
 #include "vellit/json_text.hpp"
 #include "vellit/markdown.hpp"
@@ -25,41 +26,69 @@ using formats::metaValue;
 constexpr double kMaxExportIndent = static_cast<double>(kMaxMarkdownNesting);
 
 // Columns inside columns deeper than JSON text can hold come only from C++ callers; they
-// are written as empty rather than recursing without bound.
-constexpr std::size_t kMaxColumnsNesting = kMaxJsonDepth / 4;
+// are written as empty rather than recursing without bound. Quotes and callouts nested
+// deeper (in their stored HTML) are written as inline text.
+constexpr std::size_t kMaxNesting = kMaxJsonDepth / 4;
 
 // A table is padded to its widest row only while that stays within this many cells (or
 // the cells it really has): a few hostile rows cannot make the text quadratic.
 constexpr std::size_t kMaxPaddedCells = std::size_t{1} << 22;
 
 // What a writer needs beyond its block: the number of the previous item of a numbered
-// run (0 outside one) and how deep in columns it is.
+// run (0 outside one), how deep in columns, quotes and callouts it is, and the buffers of
+// inline conversion.
 struct ExportContext {
   double previousNumber = 0;
-  std::size_t columnsNesting = 0;
+  std::size_t nesting = 0;
+  formats::InlineScratch* scratch = nullptr;
 };
 
-std::string exportBlocks(const std::vector<BlockView>& blocks, std::size_t columnsNesting);
+std::string exportBlocks(const std::vector<BlockView>& blocks, std::size_t nesting,
+                         formats::InlineScratch& scratch);
 
-std::string inlineOf(std::string_view html) { return htmlToMarkdownInline(html); }
+void appendInline(std::string& out, std::string_view html, ExportContext& context) {
+  formats::appendMarkdownInline(out, html, *context.scratch);
+}
+
+std::string inlineOf(std::string_view html, ExportContext& context) {
+  std::string markdown;
+  appendInline(markdown, html, context);
+  return markdown;
+}
+
+// The inline Markdown of running text (paragraphs, list items, quotes, callouts), whose
+// line breaks are written as hard breaks so that they read back as line breaks.
+void appendText(std::string& out, std::string_view html, ExportContext& context) {
+  formats::appendMarkdownInline(out, html, *context.scratch, formats::LineBreaks::Hard);
+}
+
+std::string textOf(std::string_view html, ExportContext& context) {
+  std::string markdown;
+  appendText(markdown, html, context);
+  return markdown;
+}
 
 // Each line of `text` written as `prefix` followed by the line.
 void appendPrefixedLines(std::string& out, std::string_view prefix, std::string_view text) {
   for (std::size_t start = 0;;) {
     const std::size_t end = text.find('\n', start);
-    out += prefix;
-    out.append(text, start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    const std::size_t length = (end == std::string_view::npos ? text.size() : end) - start;
+    // An empty line inside the text carries the prefix without its trailing space.
+    out += length == 0 && text.size() > 0 ? formats::trimEnd(prefix) : prefix;
+    out.append(text, start, length);
     if (end == std::string_view::npos) return;
     out += '\n';
     start = end + 1;
   }
 }
 
-void writeInline(std::string& out, const BlockView& block, ExportContext&) { out += inlineOf(block.content); }
+void writeInline(std::string& out, const BlockView& block, ExportContext& context) {
+  appendText(out, block.content, context);
+}
 
-void writeBullet(std::string& out, const BlockView& block, ExportContext&) {
+void writeBullet(std::string& out, const BlockView& block, ExportContext& context) {
   out += "- ";
-  out += inlineOf(block.content);
+  appendText(out, block.content, context);
 }
 
 void writeNumbered(std::string& out, const BlockView& block, ExportContext& context) {
@@ -67,37 +96,73 @@ void writeNumbered(std::string& out, const BlockView& block, ExportContext& cont
   const bool stored = index != nullptr && index->is_number() && index->get<double>() != 0;
   const double number = stored ? index->get<double>() : context.previousNumber + 1;
   context.previousNumber = number;
-  out += formatJsNumber(number);
+  appendJsNumber(out, number);
   out += ". ";
-  out += inlineOf(block.content);
+  appendText(out, block.content, context);
 }
 
-void writeTodo(std::string& out, const BlockView& block, ExportContext&) {
+void writeTodo(std::string& out, const BlockView& block, ExportContext& context) {
   out += formats::metaIsTrue(block, "done") ? "- [x] " : "- [ ] ";
-  out += inlineOf(block.content);
+  appendText(out, block.content, context);
 }
 
-void writeTitle(std::string& out, const BlockView& block, ExportContext&) {
+void writeTitle(std::string& out, const BlockView& block, ExportContext& context) {
   out += "# ";
-  out += inlineOf(block.content);
+  appendInline(out, block.content, context);
 }
 
-void writeHeading(std::string& out, const BlockView& block, ExportContext&) {
+void writeHeading(std::string& out, const BlockView& block, ExportContext& context) {
   out.append(static_cast<std::size_t>(formats::exportHeadingLevel(block)), '#');
   out += ' ';
-  out += inlineOf(block.content);
+  appendInline(out, block.content, context);
 }
 
-void writeQuote(std::string& out, const BlockView& block, ExportContext&) {
-  appendPrefixedLines(out, "> ", inlineOf(block.content));
+// The body of a quote or callout: blocks folded into its HTML are written back as the
+// blocks they were, inline text as its Markdown.
+std::string bodyOf(std::string_view html, ExportContext& context) {
+  if (context.nesting < kMaxNesting) {
+    const std::vector<Block> blocks = formats::unfoldHtmlToBlocks(html);
+    if (!blocks.empty()) {
+      std::vector<BlockView> views;
+      views.reserve(blocks.size());
+      for (const auto& block : blocks) views.push_back(BlockView::of(block));
+      std::string markdown = exportBlocks(views, context.nesting + 1, *context.scratch);
+      while (!markdown.empty() && markdown.back() == '\n') markdown.pop_back();
+      return markdown;
+    }
+  }
+  return textOf(html, context);
 }
 
+void writeQuote(std::string& out, const BlockView& block, ExportContext& context) {
+  appendPrefixedLines(out, "> ", bodyOf(block.content, context));
+}
+
+// The fence is one backquote longer than the longest run of backquotes in the source
+// (three at least), so no line of the source can close it.
 void writeFenced(std::string& out, std::string_view info, std::string_view source) {
-  out += "```";
+  std::size_t longest = 0;
+  for (std::size_t pos = 0; (pos = source.find('`', pos)) != std::string_view::npos;) {
+    const std::size_t end = std::min(source.find_first_not_of('`', pos), source.size());
+    longest = std::max(longest, end - pos);
+    pos = end;
+  }
+  const std::string fence(std::max<std::size_t>(3, longest + 1), '`');
+  out += fence;
   out += info;
   out += '\n';
-  out += source;
-  out += "\n```";
+  if (!source.empty()) {
+    out += source;
+    out += '\n';
+  }
+  out += fence;
+}
+
+// A display equation between "$$" lines, the form most Markdown tools read.
+void writeEquation(std::string& out, const BlockView& block, ExportContext&) {
+  out += "$$\n";
+  out += block.content;
+  out += "\n$$";
 }
 
 void writeCode(std::string& out, const BlockView& block, ExportContext&) {
@@ -126,10 +191,10 @@ std::string_view calloutKind(const BlockView& block) {
 
 // The callout's title on one line: every line feed, with the white space around it,
 // becomes one space.
-std::string calloutTitle(const BlockView& block) {
+std::string calloutTitle(const BlockView& block, ExportContext& context) {
   const auto title = metaText(block, "title");
   if (!title) return {};
-  const std::string text = inlineOf(*title);
+  const std::string text = inlineOf(*title, context);
   std::string out;
   for (std::size_t pos = 0; pos < text.size();) {
     const std::size_t lineFeed = text.find('\n', pos);
@@ -142,16 +207,16 @@ std::string calloutTitle(const BlockView& block) {
   return std::string(jsTrim(out));
 }
 
-void writeCallout(std::string& out, const BlockView& block, ExportContext&) {
+void writeCallout(std::string& out, const BlockView& block, ExportContext& context) {
   out += "> [!";
   out += calloutKind(block);
   out += ']';
-  if (const std::string title = calloutTitle(block); !title.empty()) {
+  if (const std::string title = calloutTitle(block, context); !title.empty()) {
     out += ' ';
     out += title;
   }
   out += '\n';
-  appendPrefixedLines(out, "> ", inlineOf(block.content));
+  appendPrefixedLines(out, "> ", bodyOf(block.content, context));
 }
 
 void writeImage(std::string& out, const BlockView& block, ExportContext&) {
@@ -179,18 +244,19 @@ void writeLink(std::string& out, const BlockView& block, ExportContext&) {
   out += ')';
 }
 
-void writeToggle(std::string& out, const BlockView& block, ExportContext&) {
-  std::string summary = inlineOf(block.content);
+void writeToggle(std::string& out, const BlockView& block, ExportContext& context) {
+  std::string summary = inlineOf(block.content, context);
   if (summary.empty()) summary = "Details";
   out += "<details><summary>";
   formats::appendEscapedHtmlText(out, summary);
   out += "</summary>\n\n";
-  if (const auto body = metaText(block, "body")) out += inlineOf(*body);
+  if (const auto body = metaText(block, "body")) appendInline(out, *body, context);
   out += "\n\n</details>";
 }
 
-std::string tableCell(const Json& cell) {
-  const std::string text = inlineOf(cell.is_string() ? cell.get<std::string>() : jsStringOf(cell));
+std::string tableCell(const Json& cell, ExportContext& context) {
+  const std::string text =
+      cell.is_string() ? inlineOf(cell.get_ref<const std::string&>(), context) : inlineOf(jsStringOf(cell), context);
   std::string out;
   out.reserve(text.size());
   for (const char c : text) {
@@ -203,17 +269,25 @@ std::string tableCell(const Json& cell) {
   return out;
 }
 
-void writeTableRow(std::string& out, const Json& row, std::size_t width) {
+void writeTableRow(std::string& out, const Json& row, std::size_t width, ExportContext& context) {
   const std::size_t cells = row.is_array() ? row.size() : 0;
   out += "| ";
   for (std::size_t i = 0; i < std::max(width, cells); ++i) {
     if (i > 0) out += " | ";
-    if (i < cells) out += tableCell(row[i]);
+    if (i < cells) out += tableCell(row[i], context);
   }
   out += " |";
 }
 
-void writeTable(std::string& out, const BlockView& block, ExportContext&) {
+// A delimiter cell for a column aligned "left", "center", "right" or not at all.
+std::string_view tableDelimiter(std::string_view alignment) {
+  if (alignment == "left") return " :--- |";
+  if (alignment == "center") return " :---: |";
+  if (alignment == "right") return " ---: |";
+  return " --- |";
+}
+
+void writeTable(std::string& out, const BlockView& block, ExportContext& context) {
   const Json* rows = metaValue(block, "rows");
   if (rows == nullptr || !rows->is_array() || rows->empty()) return;
   std::size_t widest = 1;
@@ -225,12 +299,16 @@ void writeTable(std::string& out, const BlockView& block, ExportContext&) {
   }
   const bool pad = widest * rows->size() <= std::max(kMaxPaddedCells, cells);
   const std::size_t width = pad ? widest : 1;
-  writeTableRow(out, (*rows)[0], width);
+  writeTableRow(out, (*rows)[0], width, context);
   out += "\n|";
-  for (std::size_t i = 0; i < widest; ++i) out += " --- |";
+  const Json* alignment = metaValue(block, "align");
+  for (std::size_t i = 0; i < widest; ++i) {
+    const bool known = alignment != nullptr && alignment->is_array() && i < alignment->size() && (*alignment)[i].is_string();
+    out += tableDelimiter(known ? (*alignment)[i].get_ref<const std::string&>() : "");
+  }
   for (std::size_t r = 1; r < rows->size(); ++r) {
     out += '\n';
-    writeTableRow(out, (*rows)[r], width);
+    writeTableRow(out, (*rows)[r], width, context);
   }
 }
 
@@ -255,12 +333,12 @@ void writeColumns(std::string& out, const BlockView& block, ExportContext& conte
   out += ":::columns";
   for (const auto& column : *columns) {
     out += "\n::: col\n";
-    if (!column.is_array() || context.columnsNesting >= kMaxColumnsNesting) continue;
+    if (!column.is_array() || context.nesting >= kMaxNesting) continue;
     std::vector<BlockView> blocks;
     blocks.reserve(column.size());
     for (const auto& element : column)
       if (const auto view = BlockView::of(element)) blocks.push_back(*view);
-    std::string markdown = exportBlocks(blocks, context.columnsNesting + 1);
+    std::string markdown = exportBlocks(blocks, context.nesting + 1, *context.scratch);
     while (!markdown.empty() && markdown.back() == '\n') markdown.pop_back();
     out += markdown;
   }
@@ -274,7 +352,7 @@ struct TypeWriter {
   Writer write;
 };
 
-// "equation" and every type not listed here are written as their inline text.
+// Every type not listed here is written as its inline text.
 constexpr TypeWriter kWriters[] = {
     {"paragraph", writeInline},   {"bullet-list", writeBullet}, {"numbered-list", writeNumbered},
     {"todo", writeTodo},          {"heading", writeHeading},    {"title", writeTitle},
@@ -282,6 +360,7 @@ constexpr TypeWriter kWriters[] = {
     {"divider", writeDivider},    {"callout", writeCallout},    {"image", writeImage},
     {"link", writeLink},          {"toggle", writeToggle},      {"table", writeTable},
     {"tags", writeTags},          {"mention", writeInline},     {"columns", writeColumns},
+    {"equation", writeEquation},
 };
 
 Writer writerFor(std::string_view type) {
@@ -305,28 +384,52 @@ void appendIndented(std::string& out, std::string_view text, std::size_t spaces)
   }
 }
 
-std::string exportBlocks(const std::vector<BlockView>& blocks, std::size_t columnsNesting) {
+std::string exportBlocks(const std::vector<BlockView>& blocks, std::size_t nesting,
+                         formats::InlineScratch& scratch) {
   if (blocks.empty()) return {};
   std::string out;
   std::string text;
-  ExportContext context{0, columnsNesting};
+  ExportContext context{0, nesting, &scratch};
+  // The columns at which the blocks nested under the last item of each depth start: three
+  // spaces per level, more after a wider marker ("10. ") so they stay inside its item.
+  std::vector<std::size_t> columns{0};
   for (std::size_t i = 0; i < blocks.size(); ++i) {
     const BlockView& block = blocks[i];
+    // An empty title writes nothing: a file without a title is written back without one.
+    if (block.type == "title" && inlineOf(block.content, context).empty()) continue;
     if (block.type != "numbered-list") context.previousNumber = 0;
-    const double indent = std::min(std::floor(formats::metaIndent(block)), kMaxExportIndent);
-    if (indent > 0) {
+    const auto depth = static_cast<std::size_t>(std::min(std::floor(formats::metaIndent(block)), kMaxExportIndent));
+    while (columns.size() <= depth) columns.push_back(columns.back() + 3);
+    std::string_view written;
+    if (depth > 0) {
       text.clear();
       writerFor(block.type)(text, block, context);
-      appendIndented(out, text, static_cast<std::size_t>(indent) * 3);
+      appendIndented(out, text, columns[depth]);
+      written = text;
     } else {
+      const std::size_t start = out.size();
       writerFor(block.type)(out, block, context);
+      written = std::string_view(out).substr(start);
+    }
+    if (isListRunType(block.type)) {
+      const std::size_t marker = block.type == "numbered-list" ? written.find(". ") + 2 : 2;
+      columns.resize(depth + 1);
+      columns.push_back(columns[depth] + std::max<std::size_t>(3, marker));
     }
     out += '\n';
-    const bool runContinues = isListRunType(block.type) && i + 1 < blocks.size() && blocks[i + 1].type == block.type;
-    if (!runContinues) out += '\n';
+    // Items of one list (nested ones of any type included) follow each other without a
+    // blank line, which would space the whole list out.
+    const bool runContinues = isListRunType(block.type) && i + 1 < blocks.size() && isListRunType(blocks[i + 1].type) &&
+                              (blocks[i + 1].type == block.type ||
+                               formats::metaIndent(blocks[i + 1]) != formats::metaIndent(block));
+    // An empty item holds the blocks nested under it only when no blank line follows it.
+    const bool emptyItemWithChildren = isListRunType(block.type) && i + 1 < blocks.size() &&
+                                       formats::metaIndent(blocks[i + 1]) > formats::metaIndent(block) &&
+                                       inlineOf(block.content, context).empty();
+    if (!runContinues && !emptyItemWithChildren) out += '\n';
   }
   while (!out.empty() && out.back() == '\n') out.pop_back();
-  out += '\n';
+  if (!out.empty()) out += '\n';
   return out;
 }
 
@@ -336,7 +439,8 @@ std::string blocksToMarkdown(const std::vector<Block>& blocks) {
   std::vector<BlockView> views;
   views.reserve(blocks.size());
   for (const auto& block : blocks) views.push_back(BlockView::of(block));
-  return exportBlocks(views, 0);
+  formats::InlineScratch scratch;
+  return exportBlocks(views, 0, scratch);
 }
 
 }  // namespace vellit

@@ -1,4 +1,5 @@
 // Folding a quote's or callout's blocks into one HTML text.
+#include <span>
 #include <string>
 
 #include "block_meta.hpp"
@@ -45,33 +46,58 @@ void appendTable(std::string& out, const Block& block) {
 
 }  // namespace
 
-std::string foldBlocksToHtml(const std::vector<Block>& blocks) {
-  if (blocks.empty()) return {};
-  if (blocks.size() == 1 && blocks[0].type == "paragraph") return blocks[0].content;
-  std::string out;
-  for (std::size_t i = 0; i < blocks.size(); ++i) {
+namespace {
+
+double indentOf(const Block& block) { return metaIndent(BlockView::of(block)); }
+
+void appendFolded(std::string& out, std::span<const Block> blocks);
+
+// A list item with the blocks nested under it (indented deeper) inside its element.
+// Returns the number of blocks it took.
+std::size_t appendListItem(std::string& out, std::span<const Block> blocks) {
+  const double indent = indentOf(blocks[0]);
+  std::size_t end = 1;
+  while (end < blocks.size() && indentOf(blocks[end]) > indent) ++end;
+  out += "<li>";
+  out += blocks[0].content;
+  appendFolded(out, blocks.subspan(1, end - 1));
+  out += "</li>";
+  return end;
+}
+
+void appendFolded(std::string& out, std::span<const Block> blocks) {
+  for (std::size_t i = 0; i < blocks.size();) {
     const Block& block = blocks[i];
     if (const std::string_view list = listTag(block.type); !list.empty()) {
-      const bool opensRun = i == 0 || blocks[i - 1].type != block.type;
-      const bool closesRun = i + 1 == blocks.size() || blocks[i + 1].type != block.type;
-      if (opensRun) {
-        out += '<';
-        out += list;
-        out += '>';
-      }
-      appendElement(out, "li", block.content);
-      if (closesRun) {
-        out += "</";
-        out += list;
-        out += '>';
-      }
-    } else if (block.type == "heading") {
+      // A run: items of this type at this indent, each with what is nested under it.
+      out += '<';
+      out += list;
+      out += '>';
+      const double indent = indentOf(block);
+      while (i < blocks.size() && blocks[i].type == block.type && indentOf(blocks[i]) == indent)
+        i += appendListItem(out, blocks.subspan(i));
+      out += "</";
+      out += list;
+      out += '>';
+      continue;
+    }
+    ++i;
+    if (block.type == "heading") {
       const char tag[] = {'h', static_cast<char>('0' + exportHeadingLevel(BlockView::of(block))), '\0'};
       appendElement(out, tag, block.content);
-    } else if (block.type == "code") {
-      out += "<pre><code>";
+    } else if (block.type == "code" || block.type == "mermaid") {
+      const auto language = block.type == "mermaid" ? std::optional<std::string_view>("mermaid") : metaText(BlockView::of(block), "lang");
+      out += "<pre><code";
+      if (language && !language->empty() && language->find_first_of("\"<>&") == std::string_view::npos) {
+        out += " class=\"language-";
+        out += *language;
+        out += '"';
+      }
+      out += '>';
       appendEscapedHtmlText(out, block.content);
       out += "</code></pre>";
+    } else if (block.type == "quote" || block.type == "callout") {
+      appendElement(out, "blockquote", block.content);
     } else if (block.type == "divider") {
       out += "<hr />";
     } else if (block.type == "table") {
@@ -80,6 +106,15 @@ std::string foldBlocksToHtml(const std::vector<Block>& blocks) {
       appendElement(out, "p", block.content);
     }
   }
+}
+
+}  // namespace
+
+std::string foldBlocksToHtml(const std::vector<Block>& blocks) {
+  if (blocks.empty()) return {};
+  if (blocks.size() == 1 && blocks[0].type == "paragraph") return blocks[0].content;
+  std::string out;
+  appendFolded(out, blocks);
   return out;
 }
 

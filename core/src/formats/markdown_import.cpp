@@ -16,10 +16,12 @@ namespace formats {
 
 // Applied in this order at every line; the first that matches takes it.
 const BlockParser::Rule BlockParser::kRules[] = {
-    &BlockParser::skipBlank,   &BlockParser::readFence,   &BlockParser::readColumns, &BlockParser::readDivider,
-    &BlockParser::readToggle,  &BlockParser::readHeading, &BlockParser::readCallout, &BlockParser::readQuote,
-    &BlockParser::readTodoRun, &BlockParser::readList,    &BlockParser::readImage,   &BlockParser::readTags,
-    &BlockParser::readTable,   &BlockParser::readParagraph,
+    &BlockParser::skipBlank,      &BlockParser::readIndentedCode, &BlockParser::readFence,
+    &BlockParser::readEquation,   &BlockParser::readColumns,      &BlockParser::readDivider,
+    &BlockParser::readToggle,     &BlockParser::readHtmlBlock,    &BlockParser::readHeading,
+    &BlockParser::readCallout,    &BlockParser::readQuote,        &BlockParser::readTodoRun,
+    &BlockParser::readList,       &BlockParser::readImage,        &BlockParser::readTags,
+    &BlockParser::readTable,      &BlockParser::readDefinition,   &BlockParser::readParagraph,
 };
 
 BlockParser::BlockParser(ImportSession& session, std::span<const std::string_view> lines, std::size_t depth,
@@ -50,13 +52,14 @@ std::string BlockParser::inlineHtml(std::string_view text) {
   return html;
 }
 
-void withImportIds(std::vector<Block>& blocks, RandomBytes& random) {
-  for (auto& block : blocks) block.id = newImportBlockId(random);
+void BlockParser::keep(Block block) {
+  if (nesting_ == 0) block.id = newImportBlockId(session_.random);
+  out_.push_back(std::move(block));
 }
 
 void BlockParser::emit(Block block) {
   if (depth_ > 0) setMeta(block, "indent", depth_);
-  out_.push_back(std::move(block));
+  keep(std::move(block));
 }
 
 bool BlockParser::isBlankAt(std::size_t index) {
@@ -85,21 +88,24 @@ bool BlockParser::skipBlank(std::string_view) {
 }
 
 bool BlockParser::readFence(std::string_view line) {
-  const auto word = openingFence(line);
-  if (!word) return false;
+  const auto fence = openingFence(line);
+  if (!fence) return false;
   std::string source;
   std::size_t next = cursor_ + 1;
-  for (; next < lines_.size() && !isClosingFence(lines_[next]); ++next) {
+  for (; next < lines_.size() && !isClosingFence(lines_[next], *fence); ++next) {
     if (next > cursor_ + 1) source += '\n';
-    source += lines_[next];
+    // A fence indented by n spaces takes up to n spaces off each of its lines.
+    std::string_view text = lines_[next];
+    for (std::size_t n = 0; n < fence->indent && !text.empty() && text[0] == ' '; ++n) text.remove_prefix(1);
+    source += text;
   }
   cursor_ = next < lines_.size() ? next + 1 : next;
-  if (equalsNoCase(*word, "mermaid")) {
+  if (equalsNoCase(fence->word, "mermaid")) {
     emit(newBlock("mermaid", std::move(source)));
     return true;
   }
   Block code = newBlock("code", std::move(source));
-  if (!word->empty()) setMeta(code, "lang", std::string(*word));
+  if (!fence->word.empty()) setMeta(code, "lang", std::string(fence->word));
   emit(std::move(code));
   return true;
 }
@@ -132,7 +138,7 @@ bool BlockParser::readHeading(std::string_view line) {
   if (!heading) return false;
   ++cursor_;
   if (heading->level == 1 && titleAllowed_ && depth_ == 0 && out_.empty()) {
-    out_.push_back(newBlock("title", inlineHtml(heading->text)));
+    keep(newBlock("title", inlineHtml(heading->text)));
     return true;
   }
   Block block = newBlock("heading", inlineHtml(heading->text));
@@ -169,6 +175,7 @@ bool BlockParser::readTags(std::string_view line) {
   if (!tags) return false;
   ++cursor_;
   Json list = Json::array();
+  list.get_ref<Json::array_t&>().reserve(tags->size());
   for (auto& tag : *tags) list.push_back(std::move(tag));
   Block block = newBlock("tags", "");
   setMeta(block, "tags", std::move(list));
@@ -178,8 +185,24 @@ bool BlockParser::readTags(std::string_view line) {
 
 bool BlockParser::readParagraph(std::string_view) {
   const std::size_t first = cursor_++;
-  while (cursor_ < lines_.size() && !isBlankAt(cursor_) && !interruptsParagraph(lines_[cursor_])) ++cursor_;
-  emit(newBlock("paragraph", paragraphHtml(lines_.subspan(first, cursor_ - first), session_.inlineScratch)));
+  int setext = 0;
+  while (cursor_ < lines_.size() && !isBlankAt(cursor_)) {
+    if ((setext = setextLevel(lines_[cursor_])) != 0 || interruptsParagraph(lines_[cursor_])) break;
+    ++cursor_;
+  }
+  std::string html = paragraphHtml(lines_.subspan(first, cursor_ - first), session_.inlineScratch);
+  if (setext == 0) {
+    emit(newBlock("paragraph", std::move(html)));
+    return true;
+  }
+  ++cursor_;  // the underline
+  if (setext == 1 && titleAllowed_ && depth_ == 0 && out_.empty()) {
+    keep(newBlock("title", std::move(html)));
+    return true;
+  }
+  Block heading = newBlock("heading", std::move(html));
+  setMeta(heading, "level", setext);
+  emit(std::move(heading));
   return true;
 }
 
@@ -201,7 +224,7 @@ void appendParagraphLine(std::string& html, std::string_view line, InlineScratch
   std::size_t pieceStart = 0;
   for (std::size_t lt = line.find('<'); lt != std::string_view::npos; lt = line.find('<', lt + 1)) {
     const std::size_t end = lineBreakTagEnd(line, lt);
-    if (end == 0) continue;
+    if (end == 0 || (lt > 0 && line[lt - 1] == '\\')) continue;  // "\<br>" is text
     appendInlineHtml(html, line.substr(pieceStart, lt - pieceStart), scratch);
     html += "<br>";
     pieceStart = end;
@@ -214,13 +237,48 @@ bool endsWithBreak(std::string_view html) { return html.size() >= 4 && html.subs
 
 }  // namespace
 
+namespace {
+
+// Whether the line ends in a backslash that is not itself escaped: a hard line break.
+bool endsWithBreakingBackslash(std::string_view line) {
+  std::size_t backslashes = 0;
+  while (backslashes < line.size() && line[line.size() - 1 - backslashes] == '\\') ++backslashes;
+  return backslashes % 2 == 1;
+}
+
+// The length of the backquote run that opened a code span still open after `line`, given
+// the one open before it (0: none). A run closes the span opened by a run as long.
+std::size_t codeRunOpenAfter(std::string_view line, std::size_t open) {
+  for (std::size_t pos = line.find('`'); pos != std::string_view::npos; pos = line.find('`', pos)) {
+    const std::size_t end = std::min(line.find_first_not_of('`', pos), line.size());
+    if (open == 0) {
+      open = end - pos;
+    } else if (end - pos == open) {
+      open = 0;
+    }
+    pos = end;
+  }
+  return open;
+}
+
+}  // namespace
+
 std::string paragraphHtml(std::span<const std::string_view> lines, InlineScratch& scratch) {
   std::string html;
+  std::size_t openCodeRun = 0;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::size_t lineStart = html.size();
-    appendParagraphLine(html, trimEnd(lines[i]), scratch);
-    if (i + 1 == lines.size()) break;
-    if (trailingWhiteSpaceCount(lines[i]) >= 2) {
+    // The white space around a line is not part of the paragraph's text.
+    std::string_view line = trimStart(trimEnd(lines[i]));
+    openCodeRun = codeRunOpenAfter(line, openCodeRun);
+    const bool last = i + 1 == lines.size();
+    // Inside a code span a line ends in no break, whatever ends it.
+    const bool inCode = openCodeRun != 0;
+    const bool backslashBreak = !last && !inCode && endsWithBreakingBackslash(line);
+    if (backslashBreak) line.remove_suffix(1);
+    appendParagraphLine(html, line, scratch);
+    if (last) break;
+    if (!inCode && (backslashBreak || trailingWhiteSpaceCount(lines[i]) >= 2)) {
       html += "<br>";
     } else if (!endsWithBreak(std::string_view(html).substr(lineStart))) {
       html += ' ';
@@ -253,12 +311,11 @@ std::vector<Block> markdownToBlocks(std::string_view text) {
     lines.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
     if (end == std::string_view::npos) break;
     start = end + 1;
+    if (start == text.size()) break;  // a final line feed ends the last line, it starts none
   }
   formats::ImportSession session;
   session.nestedLinesLeft = 4 * lines.size() + 4096;
-  auto blocks = formats::BlockParser(session, lines, 0, true, 0, false).parse();
-  formats::withImportIds(blocks, session.random);
-  return blocks;
+  return formats::BlockParser(session, lines, 0, true, 0, false).parse();
 }
 
 }  // namespace vellit

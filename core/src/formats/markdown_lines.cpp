@@ -1,5 +1,7 @@
 #include "markdown_lines.hpp"
 
+#include <string>
+
 #include "text_scan.hpp"
 #include "vellit/text.hpp"
 
@@ -16,11 +18,17 @@ bool isBulletMarker(char c) { return c == '-' || c == '*' || c == '+'; }
 
 bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
-// The position after up to three spaces and "```" at the start of the line, or npos.
-std::size_t fenceEnd(std::string_view line) {
+// The number of leading spaces when there are at most three, or npos.
+std::size_t upToThreeSpaces(std::string_view line) {
   std::size_t pos = 0;
-  while (pos < 3 && pos < line.size() && line[pos] == ' ') ++pos;
-  return line.substr(pos, 3) == "```" ? pos + 3 : npos;
+  while (pos < line.size() && line[pos] == ' ') ++pos;
+  return pos <= 3 ? pos : npos;
+}
+
+std::size_t runOf(std::string_view line, std::size_t pos, char c) {
+  std::size_t end = pos;
+  while (end < line.size() && line[end] == c) ++end;
+  return end - pos;
 }
 
 // The position after a run of characters that are not white space.
@@ -65,19 +73,134 @@ std::string_view dropColumns(std::string_view line, std::size_t columns) {
   return line.substr(pos);
 }
 
-std::optional<std::string_view> openingFence(std::string_view line) {
-  const std::size_t start = fenceEnd(line);
-  if (start == npos) return std::nullopt;
-  const std::size_t wordStart = skipWhiteSpace(line, start);
-  const std::size_t wordEnd = skipWord(line, wordStart);
-  if (skipWhiteSpace(line, wordEnd) != line.size()) return std::nullopt;
-  return line.substr(wordStart, wordEnd - wordStart);
+std::optional<Fence> openingFence(std::string_view line) {
+  const std::size_t indent = upToThreeSpaces(line);
+  if (indent == npos || indent >= line.size() || (line[indent] != '`' && line[indent] != '~')) return std::nullopt;
+  const char marker = line[indent];
+  const std::size_t length = runOf(line, indent, marker);
+  if (length < 3) return std::nullopt;
+  const std::string_view info = line.substr(indent + length);
+  if (marker == '`' && info.find('`') != npos) return std::nullopt;
+  const std::size_t wordStart = skipWhiteSpace(info, 0);
+  return Fence{marker, length, indent, info.substr(wordStart, skipWord(info, wordStart) - wordStart)};
 }
 
-bool isClosingFence(std::string_view line) {
-  const std::size_t end = fenceEnd(line);
-  return end != npos && skipWhiteSpace(line, end) == line.size();
+bool isClosingFence(std::string_view line, const Fence& opening) {
+  const std::size_t indent = upToThreeSpaces(line);
+  if (indent == npos) return false;
+  const std::size_t length = runOf(line, indent, opening.marker);
+  return length >= opening.length && skipWhiteSpace(line, indent + length) == line.size();
 }
+
+int setextLevel(std::string_view line) {
+  const std::size_t indent = upToThreeSpaces(line);
+  if (indent == npos || indent >= line.size() || (line[indent] != '=' && line[indent] != '-')) return 0;
+  const std::size_t length = runOf(line, indent, line[indent]);
+  if (skipWhiteSpace(line, indent + length) != line.size()) return 0;
+  return line[indent] == '=' ? 1 : 2;
+}
+
+bool isIndentedCodeLine(std::string_view line) { return indentColumns(line) >= 4 && !isBlank(line); }
+
+namespace {
+
+// Elements whose start tag begins an HTML block that may interrupt a paragraph.
+constexpr std::string_view kHtmlBlockNames[] = {
+    "address", "article", "aside", "base", "basefont", "blockquote", "body", "caption", "center", "col",
+    "colgroup", "dd", "details", "dialog", "dir", "div", "dl", "dt", "fieldset", "figcaption", "figure",
+    "footer", "form", "frame", "frameset", "h1", "h2", "h3", "h4", "h5", "h6", "head", "header", "hr",
+    "html", "iframe", "legend", "li", "link", "main", "menu", "menuitem", "nav", "noframes", "ol",
+    "optgroup", "option", "p", "param", "search", "section", "summary", "table", "tbody", "td", "tfoot",
+    "th", "thead", "title", "tr", "track", "ul",
+};
+// Elements whose content runs to their end tag, blank lines included.
+constexpr std::string_view kHtmlRawNames[] = {"pre", "script", "style", "textarea"};
+
+struct HtmlMarker {
+  std::string_view start;  // lower case
+  std::string_view end;
+};
+constexpr HtmlMarker kHtmlMarkers[] = {
+    {"<!--", "-->"}, {"<?", "?>"}, {"<![cdata[", "]]>"},
+};
+
+bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// The lower-case tag name at line[pos] (letters, digits and "-"), and its end.
+std::string tagName(std::string_view line, std::size_t pos, std::size_t& end) {
+  std::string name;
+  end = pos;
+  while (end < line.size() && (isAsciiLetter(line[end]) || isDigit(line[end]) || line[end] == '-'))
+    name += lowerAscii(line[end++]);
+  return name;
+}
+
+template <std::size_t N>
+bool isOneOf(std::string_view name, const std::string_view (&names)[N]) {
+  for (const auto candidate : names)
+    if (candidate == name) return true;
+  return false;
+}
+
+// After a tag name: white space, ">", "/>" or the end of the line.
+bool endsTagName(std::string_view line, std::size_t pos) {
+  return pos >= line.size() || whiteSpaceAt(line, pos) > 0 || line[pos] == '>' || line.substr(pos, 2) == "/>";
+}
+
+}  // namespace
+
+bool holdsNoCase(std::string_view line, std::string_view lowerMarker) {
+  for (std::size_t pos = 0; pos + lowerMarker.size() <= line.size(); ++pos)
+    if (matchesNoCase(line, pos, lowerMarker)) return true;
+  return false;
+}
+
+std::string_view htmlBlockEndMarker(std::string_view line) {
+  const std::size_t lt = upToThreeSpaces(line);
+  for (const auto& marker : kHtmlMarkers)
+    if (matchesNoCase(line, lt, marker.start)) return marker.end;
+  if (line.substr(lt, 2) == "<!") return ">";
+  std::size_t end = 0;
+  const std::string name = tagName(line, lt + 1, end);
+  if (name == "pre") return "</pre>";
+  if (name == "script") return "</script>";
+  if (name == "style") return "</style>";
+  return "</textarea>";
+}
+
+HtmlBlockEnd htmlBlockStart(std::string_view line) {
+  const std::size_t lt = upToThreeSpaces(line);
+  if (lt == npos || lt + 1 >= line.size() || line[lt] != '<') return HtmlBlockEnd::None;
+  for (const auto& marker : kHtmlMarkers)
+    if (matchesNoCase(line, lt, marker.start)) return HtmlBlockEnd::Marker;
+  if (line[lt + 1] == '!' && lt + 2 < line.size() && isAsciiLetter(line[lt + 2])) return HtmlBlockEnd::Marker;
+  const bool closing = line[lt + 1] == '/';
+  const std::size_t nameStart = lt + (closing ? 2 : 1);
+  if (nameStart >= line.size() || !isAsciiLetter(line[nameStart])) return HtmlBlockEnd::None;
+  std::size_t nameEnd = 0;
+  const std::string name = tagName(line, nameStart, nameEnd);
+  if (!closing && isOneOf(name, kHtmlRawNames) && (nameEnd >= line.size() || whiteSpaceAt(line, nameEnd) > 0 || line[nameEnd] == '>'))
+    return HtmlBlockEnd::Marker;
+  if (isOneOf(name, kHtmlBlockNames) && endsTagName(line, nameEnd)) return HtmlBlockEnd::BlankLine;
+  // Any other complete tag alone on its line.
+  const std::string_view rest = trimEnd(line.substr(nameEnd));
+  if (rest.empty() || rest.back() != '>' || rest.find('<') != npos) return HtmlBlockEnd::None;
+  if (!rest.empty() && rest.front() != '>' && whiteSpaceAt(rest, 0) == 0 && rest.substr(0, 2) != "/>") return HtmlBlockEnd::None;
+  return HtmlBlockEnd::BlankLineOnly;
+}
+
+std::optional<std::string_view> referenceDefinition(std::string_view line) {
+  const std::size_t open = upToThreeSpaces(line);
+  if (open == npos || open >= line.size() || line[open] != '[') return std::nullopt;
+  std::size_t close = open + 1;
+  while (close < line.size() && line[close] != ']') close += line[close] == '\\' ? 2 : 1;
+  if (close >= line.size() || close == open + 1 || isBlank(line.substr(open + 1, close - open - 1))) return std::nullopt;
+  if (close + 1 >= line.size() || line[close + 1] != ':') return std::nullopt;
+  if (line.substr(open + 1, close - open - 1).find('[') != npos) return std::nullopt;
+  return jsTrim(line.substr(close + 2));
+}
+
+bool isEquationOpening(std::string_view line) { return jsTrim(line).substr(0, 2) == "$$"; }
 
 bool isColumnsOpening(std::string_view line) {
   const auto rest = afterColons(line);
@@ -89,6 +212,8 @@ bool isColumnStart(std::string_view line) {
   return rest && (equalsNoCase(*rest, "col") || equalsNoCase(*rest, "column"));
 }
 
+bool afterColonsLine(std::string_view line) { return afterColons(line).has_value(); }
+
 bool isColumnsClosing(std::string_view line) {
   const auto rest = afterColons(line);
   return rest && rest->empty();
@@ -97,8 +222,16 @@ bool isColumnsClosing(std::string_view line) {
 bool isDividerLine(std::string_view line) {
   const char first = firstVisible(line);
   if (first != '-' && first != '*' && first != '_') return false;
-  const std::string_view trimmed = jsTrim(line);
-  return trimmed == "---" || trimmed == "***" || trimmed == "___";
+  // Three or more of the same character, with spaces or tabs between them allowed.
+  std::size_t count = 0;
+  for (std::size_t pos = skipWhiteSpace(line, 0); pos < line.size(); ++pos) {
+    if (line[pos] == first) {
+      ++count;
+    } else if (line[pos] != ' ' && line[pos] != '\t') {
+      return isBlank(line.substr(pos)) && count >= 3;
+    }
+  }
+  return count >= 3;
 }
 
 std::optional<std::string_view> detailsSummary(std::string_view line) {
@@ -120,11 +253,15 @@ std::optional<HeadingLine> headingLine(std::string_view line) {
   std::size_t hashes = 0;
   while (start + hashes < line.size() && line[start + hashes] == '#') ++hashes;
   if (hashes < 1 || hashes > 6) return std::nullopt;
-  const std::size_t space = whiteSpaceAt(line, start + hashes);
-  if (space == 0 || start + hashes + space >= line.size()) return std::nullopt;
+  // An empty heading ("##" alone) is a heading too, as the exporter writes one.
+  if (start + hashes < line.size() && whiteSpaceAt(line, start + hashes) == 0) return std::nullopt;
   std::string_view text = trimEnd(line.substr(skipWhiteSpace(line, start + hashes)));
-  while (!text.empty() && text.back() == '#') text.remove_suffix(1);
-  return HeadingLine{static_cast<int>(hashes), trimEnd(text)};
+  // A closing run of "#" counts only after white space (or as the whole text), so
+  // "C#" keeps its "#".
+  std::size_t closing = text.size();
+  while (closing > 0 && text[closing - 1] == '#') --closing;
+  if (closing == 0 || whiteSpaceAt(text, closing - 1) > 0) text = trimEnd(text.substr(0, closing));
+  return HeadingLine{static_cast<int>(hashes), text};
 }
 
 std::optional<CalloutLine> calloutLine(std::string_view line) {
@@ -137,8 +274,13 @@ std::optional<CalloutLine> calloutLine(std::string_view line) {
   return CalloutLine{line.substr(open + 2, end - open - 2), jsTrim(line.substr(end + 1))};
 }
 
+bool startsQuote(std::string_view line) {
+  const std::size_t indent = upToThreeSpaces(line);
+  return indent != npos && indent < line.size() && line[indent] == '>';
+}
+
 std::string_view quoteBody(std::string_view line) {
-  line.remove_prefix(1);
+  line.remove_prefix(line.find('>') + 1);
   if (!line.empty() && line[0] == ' ') line.remove_prefix(1);
   return line;
 }
@@ -164,15 +306,25 @@ std::optional<ListLine> listLine(std::string_view line) {
     markerEnd = marker + 1;
   } else {
     while (markerEnd < line.size() && isDigit(line[markerEnd])) ++markerEnd;
-    if (markerEnd == marker || markerEnd >= line.size() || line[markerEnd] != '.') return std::nullopt;
+    // At most nine digits: a longer number is text.
+    if (markerEnd == marker || markerEnd - marker > 9 || markerEnd >= line.size() ||
+        (line[markerEnd] != '.' && line[markerEnd] != ')'))
+      return std::nullopt;
     ++markerEnd;
     ordered = true;
   }
+  const std::size_t markerColumn = indentColumns(line);
+  const std::size_t markerWidth = markerEnd - marker;
+  const std::string_view number = ordered ? line.substr(marker, markerWidth - 1) : std::string_view();
+  if (markerEnd == line.size()) return ListLine{markerColumn, markerColumn + markerWidth + 1, ordered, {}, number};  // an empty item
   const std::size_t text = skipWhiteSpace(line, markerEnd);
   if (text == markerEnd) return std::nullopt;
-  const std::size_t markerColumn = indentColumns(line);
-  const std::size_t contentColumn = markerColumn + (markerEnd - marker) + indentColumns(line.substr(markerEnd));
-  return ListLine{markerColumn, contentColumn, ordered, line.substr(text)};
+  if (text == line.size()) return ListLine{markerColumn, markerColumn + markerWidth + 1, ordered, {}, number};
+  const std::size_t spaces = indentColumns(line.substr(markerEnd));
+  // Five or more columns after the marker: the item's text is indented code, its content
+  // starts one column after the marker.
+  if (spaces > 4) return ListLine{markerColumn, markerColumn + markerWidth + 1, ordered, dropColumns(line.substr(markerEnd), 1), number};
+  return ListLine{markerColumn, markerColumn + markerWidth + spaces, ordered, line.substr(text), number};
 }
 
 std::optional<ImageLine> imageLine(std::string_view line) {
@@ -230,16 +382,17 @@ bool isTableDelimiter(std::string_view line) {
 }
 
 bool interruptsParagraph(std::string_view line) {
+  if (indentColumns(line) >= 4) return false;  // a continuation line, however it looks
   std::size_t hashes = 0;
   while (hashes < line.size() && line[hashes] == '#') ++hashes;
-  if (hashes >= 1 && hashes <= 6 && whiteSpaceAt(line, hashes) > 0) return true;
-  if (startsWith(line, "```") || startsWith(line, ">") || startsWith(line, "![")) return true;
+  if (hashes >= 1 && hashes <= 6 && (hashes == line.size() || whiteSpaceAt(line, hashes) > 0)) return true;
+  if (openingFence(line) || startsQuote(line) || startsWith(line, "![") || isEquationOpening(line)) return true;
+  if (htmlBlockStart(line) == HtmlBlockEnd::BlankLine || htmlBlockStart(line) == HtmlBlockEnd::Marker) return true;
   if (matchesNoCase(line, 0, "<details>") || isDividerLine(line) || taskLine(line)) return true;
-  const std::size_t marker = skipWhiteSpace(line, 0);
-  if (marker < line.size() && isBulletMarker(line[marker])) return whiteSpaceAt(line, marker + 1) > 0;
-  std::size_t digitsEnd = marker;
-  while (digitsEnd < line.size() && isDigit(line[digitsEnd])) ++digitsEnd;
-  return digitsEnd > marker && digitsEnd < line.size() && line[digitsEnd] == '.' && whiteSpaceAt(line, digitsEnd + 1) > 0;
+  // A list item interrupts a paragraph unless it is empty or numbered from other than 1
+  // (so a line that starts with a year or a count stays text).
+  const auto item = listLine(line);
+  return item && !item->text.empty() && (!item->ordered || item->number == "1");
 }
 
 }  // namespace vellit::formats

@@ -18,10 +18,45 @@ std::size_t indentColumns(std::string_view line);
 // straddles the limit is removed whole).
 std::string_view dropColumns(std::string_view line, std::size_t columns);
 
-// Up to three spaces, "```", then optionally one word: the word (empty when none).
-std::optional<std::string_view> openingFence(std::string_view line);
-// Up to three spaces, "```" and optional white space.
-bool isClosingFence(std::string_view line);
+struct Fence {
+  char marker = '`';          // '`' or '~'
+  std::size_t length = 0;     // three or more
+  std::size_t indent = 0;     // spaces before the marker run
+  std::string_view word;      // the first word of the info text (empty when none)
+};
+// Up to three spaces, three or more backquotes (an info text without backquotes may
+// follow) or three or more tildes (any info text).
+std::optional<Fence> openingFence(std::string_view line);
+// Up to three spaces, at least `opening.length` of its marker and optional white space.
+bool isClosingFence(std::string_view line, const Fence& opening);
+
+// Up to three spaces, a run of "=" (1) or of "-" (2) and optional white space: the level
+// of the setext heading whose text the paragraph lines before it are; 0 otherwise.
+int setextLevel(std::string_view line);
+
+// Not blank and indented by four columns or more: a line of indented code.
+bool isIndentedCodeLine(std::string_view line);
+
+// Raw HTML that starts a block: how the block ends.
+enum class HtmlBlockEnd {
+  None,           // not the start of an HTML block
+  Marker,         // at the first line holding the closing marker (htmlBlockEndMarker)
+  BlankLine,      // before the next blank line
+  BlankLineOnly,  // the same, but the line cannot interrupt a paragraph
+};
+HtmlBlockEnd htmlBlockStart(std::string_view line);
+// For an HtmlBlockEnd::Marker start: the text whose presence ends the block.
+std::string_view htmlBlockEndMarker(std::string_view line);
+// Whether the line holds `marker` (compared without ASCII case).
+bool holdsNoCase(std::string_view line, std::string_view lowerMarker);
+
+// Up to three spaces and "[label]:": the start of a link reference definition, kept as
+// it was written. Hands back the rest of the line, trimmed (the destination and title,
+// or empty when they follow on the next lines).
+std::optional<std::string_view> referenceDefinition(std::string_view line);
+
+// Trimmed, starts with "$$": the opening of a display equation.
+bool isEquationOpening(std::string_view line);
 
 // Trimmed: ":::" (or more colons), optional white space and "columns" (any case).
 bool isColumnsOpening(std::string_view line);
@@ -29,6 +64,8 @@ bool isColumnsOpening(std::string_view line);
 bool isColumnStart(std::string_view line);
 // Trimmed: only colons, at least three.
 bool isColumnsClosing(std::string_view line);
+// Trimmed: three or more colons, whatever follows (a line of a columns container).
+bool afterColonsLine(std::string_view line);
 
 // Trimmed: exactly "---", "***" or "___".
 bool isDividerLine(std::string_view line);
@@ -52,7 +89,9 @@ struct CalloutLine {
 // ">", optional white space, "[!", a word of letters, digits or underscores, "]".
 std::optional<CalloutLine> calloutLine(std::string_view line);
 
-// The line without its leading ">" and one following space, if any.
+// Up to three spaces and ">".
+bool startsQuote(std::string_view line);
+// The line without its leading ">" (and the spaces before it) and one following space.
 std::string_view quoteBody(std::string_view line);
 
 struct TaskLine {
@@ -67,8 +106,10 @@ struct ListLine {
   std::size_t contentColumn = 0;  // columns before the item's text
   bool ordered = false;
   std::string_view text;
+  std::string_view number;  // the digits of an ordered marker
 };
-// Optional white space, a marker ("-", "*", "+" or digits and "."), white space.
+// Optional white space, a marker ("-", "*", "+" or up to nine digits and "." or ")"), then white
+// space, or nothing (an empty item).
 std::optional<ListLine> listLine(std::string_view line);
 
 struct ImageLine {

@@ -91,7 +91,13 @@ void appendMember(std::string& out, std::string_view key, std::string_view text)
 
 std::string writeEnvelope(const Document& document) {
   const bool leadingTitle = !document.blocks.empty() && document.blocks.front().type == "title";
-  std::string out = "{\n  \"format\": \"tamsel-vellit\",\n  \"version\": 1,";
+  std::string out;
+  // Room for the texts and the indented member names around them, so the text is
+  // rarely copied as it grows.
+  std::size_t estimate = 256;
+  for (const auto& block : document.blocks) estimate += block.id.size() + block.type.size() + block.content.size() + 128;
+  out.reserve(estimate);
+  out += "{\n  \"format\": \"tamsel-vellit\",\n  \"version\": 1,";
   appendMember(out, "title", documentTitle(document.blocks));
   if (document.emoji) appendMember(out, "emoji", *document.emoji);
   if (document.cover) appendMember(out, "cover", *document.cover);

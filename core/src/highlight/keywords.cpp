@@ -1,4 +1,5 @@
-// The keyword sets, as lists of words. Matching is exact and case-sensitive.
+// The keyword sets, as lists of words. Matching is exact and case-sensitive, except in a
+// language whose keywords match in any case (SQL), where the set is in lower case.
 #include <array>
 
 #include "language_rules.hpp"

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "special_forms.hpp"
 #include "word_set.hpp"
 
 namespace vellit::highlight {
@@ -26,6 +27,8 @@ struct LanguageRules {
   std::string_view blockCommentClose;
   std::string_view quotes;  // the quote characters that open (and close) a string
   Keywords keywords;
+  bool keywordsInAnyCase;  // "SELECT" is the keyword "select" (the set is in lower case)
+  Forms forms;             // read before the generic rules
 };
 
 // The record of a language id as resolveLanguage returns it.

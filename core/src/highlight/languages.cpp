@@ -13,28 +13,29 @@ namespace {
 
 using enum Tokenizer;
 using K = Keywords;
+using F = Forms;
 
 // clang-format off
 // In the order of the picker; "shell" is a record of its own that the picker leaves out.
 constexpr std::array<LanguageRules, 17> kLanguages = {{
-    // id            label           tokenizer  line   block open/close  quotes      keywords
-    {"plaintext",  "Plain text",  Plain,  "",   "",   "",   "",          K::None},
-    {"javascript", "JavaScript",  Rules,  "//", "/*", "*/", "\"'`",      K::Script},
-    {"typescript", "TypeScript",  Rules,  "//", "/*", "*/", "\"'`",      K::TypeScript},
-    {"json",       "JSON",        Rules,  "",   "",   "",   "\"",        K::None},
-    {"html",       "HTML",        Markup, "",   "",   "",   "",          K::None},
-    {"css",        "CSS",         Rules,  "",   "/*", "*/", "\"'",       K::None},
-    {"scss",       "SCSS",        Rules,  "//", "/*", "*/", "\"'",       K::None},
-    {"python",     "Python",      Rules,  "#",  "",   "",   "\"'",       K::Python},
-    {"bash",       "Shell",       Rules,  "#",  "",   "",   "\"'",       K::Shell},
-    {"sql",        "SQL",         Rules,  "--", "/*", "*/", "'\"",       K::Query},
-    {"csharp",     "C#",          Rules,  "//", "/*", "*/", "\"'",       K::CSharp},
-    {"java",       "Java",        Rules,  "//", "/*", "*/", "\"'",       K::Java},
-    {"go",         "Go",          Rules,  "//", "/*", "*/", "\"`",       K::Go},
-    {"rust",       "Rust",        Rules,  "//", "/*", "*/", "\"",        K::Rust},
-    {"xml",        "XML",         Markup, "",   "",   "",   "",          K::None},
-    {"yaml",       "YAML",        Rules,  "#",  "",   "",   "\"'",       K::None},
-    {"shell",      "",            Rules,  "#",  "",   "",   "\"'",       K::Shell},
+    // id            label           tokenizer  line   block open/close  quotes      keywords     any case  forms
+    {"plaintext",  "Plain text",  Plain,  "",   "",   "",   "",          K::None,       false, F::None},
+    {"javascript", "JavaScript",  Rules,  "//", "/*", "*/", "\"'`",      K::Script,     false, F::Script},
+    {"typescript", "TypeScript",  Rules,  "//", "/*", "*/", "\"'`",      K::TypeScript, false, F::Script},
+    {"json",       "JSON",        Rules,  "",   "",   "",   "\"",        K::None,       false, F::Json},
+    {"html",       "HTML",        Markup, "",   "",   "",   "",          K::None,       false, F::None},
+    {"css",        "CSS",         Rules,  "",   "/*", "*/", "\"'",       K::None,       false, F::None},
+    {"scss",       "SCSS",        Rules,  "//", "/*", "*/", "\"'",       K::None,       false, F::None},
+    {"python",     "Python",      Rules,  "#",  "",   "",   "\"'",       K::Python,     false, F::Python},
+    {"bash",       "Shell",       Rules,  "#",  "",   "",   "\"'",       K::Shell,      false, F::Shell},
+    {"sql",        "SQL",         Rules,  "--", "/*", "*/", "'\"",       K::Query,      true,  F::None},
+    {"csharp",     "C#",          Rules,  "//", "/*", "*/", "\"'",       K::CSharp,     false, F::CSharp},
+    {"java",       "Java",        Rules,  "//", "/*", "*/", "\"'",       K::Java,       false, F::None},
+    {"go",         "Go",          Rules,  "//", "/*", "*/", "\"`",       K::Go,         false, F::None},
+    {"rust",       "Rust",        Rules,  "//", "/*", "*/", "\"",        K::Rust,       false, F::None},
+    {"xml",        "XML",         Markup, "",   "",   "",   "",          K::None,       false, F::None},
+    {"yaml",       "YAML",        Rules,  "#",  "",   "",   "\"'",       K::None,       false, F::Yaml},
+    {"shell",      "",            Rules,  "#",  "",   "",   "\"'",       K::Shell,      false, F::Shell},
 }};
 
 struct Alias {

@@ -4,6 +4,8 @@
 // over a literal ("null" is a keyword in SQL). Words that are neither keyword, literal nor
 // function name, and every other character, stay plain text.
 #include <array>
+#include <optional>
+#include <span>
 
 #include "tokenizers.hpp"
 
@@ -24,7 +26,27 @@ std::array<bool, 256> tokenStarts(const LanguageRules& rules) {
   if (!rules.lineComment.empty()) starts[static_cast<unsigned char>(rules.lineComment.front())] = true;
   if (!rules.blockCommentOpen.empty()) starts[static_cast<unsigned char>(rules.blockCommentOpen.front())] = true;
   for (const char quote : rules.quotes) starts[static_cast<unsigned char>(quote)] = true;
+  for (const SpecialForm& form : formsOf(rules.forms))
+    for (const char c : form.starts) starts[static_cast<unsigned char>(c)] = true;
   return starts;
+}
+
+// The first special form of the language that reads a token at `pos`.
+std::optional<FormMatch> readSpecialForm(std::span<const SpecialForm> forms, std::string_view text, std::size_t pos) {
+  for (const SpecialForm& form : forms) {
+    if (form.starts.find(text[pos]) == std::string_view::npos) continue;
+    if (auto match = form.read(text, pos)) return match;
+  }
+  return std::nullopt;
+}
+
+// Whether `word` is in `set`, in any letter case when `anyCase` (the set is lower case).
+bool inSet(const WordSet& set, std::string_view word, bool anyCase) {
+  if (!anyCase) return set.contains(word);
+  char lower[32];
+  if (word.size() > sizeof lower) return false;
+  for (std::size_t i = 0; i < word.size(); ++i) lower[i] = word[i] >= 'A' && word[i] <= 'Z' ? static_cast<char>(word[i] + 32) : word[i];
+  return set.contains(std::string_view(lower, word.size()));
 }
 
 // Ends of the tokens that start at `pos` (each returns a position past `pos`).
@@ -76,6 +98,7 @@ void tokenizeWithRules(std::string_view text, const LanguageRules& rules, TokenW
   const std::array<bool, 256> starts = tokenStarts(rules);
   const WordSet& keywords = keywordSet(rules.keywords);
   const WordSet& literals = literalWords();
+  const std::span<const SpecialForm> forms = formsOf(rules.forms);
   std::size_t plainStart = 0;
   std::size_t pos = 0;
   while (pos < text.size()) {
@@ -86,7 +109,14 @@ void tokenizeWithRules(std::string_view text, const LanguageRules& rules, TokenW
     const std::string_view rest = text.substr(pos);
     TokenKind kind;
     std::size_t end;
-    if (!rules.blockCommentOpen.empty() && rest.starts_with(rules.blockCommentOpen)) {
+    if (const auto form = readSpecialForm(forms, text, pos)) {
+      if (!form->kind) {  // text the generic rules must not read as a token
+        pos = form->end;
+        continue;
+      }
+      kind = *form->kind;
+      end = form->end;
+    } else if (!rules.blockCommentOpen.empty() && rest.starts_with(rules.blockCommentOpen)) {
       kind = TokenKind::Comment;
       end = blockCommentEnd(text, pos, rules);
     } else if (!rules.lineComment.empty() && rest.starts_with(rules.lineComment)) {
@@ -101,9 +131,9 @@ void tokenizeWithRules(std::string_view text, const LanguageRules& rules, TokenW
     } else if (isWordStart(text[pos])) {
       end = wordEnd(text, pos);
       const std::string_view word = text.substr(pos, end - pos);
-      if (keywords.contains(word)) {
+      if (inSet(keywords, word, rules.keywordsInAnyCase)) {
         kind = TokenKind::Keyword;
-      } else if (literals.contains(word)) {
+      } else if (inSet(literals, word, rules.keywordsInAnyCase)) {
         kind = TokenKind::Boolean;
       } else if (end < text.size() && text[end] == '(') {
         kind = TokenKind::Function;

@@ -29,13 +29,18 @@ void answerNull(const Reply& reply) { reply(CommandResult::success()); }
 
 // --- the document's files and state
 
-void readFile(CommandContext&, const Json& args, const Reply& reply) {
-  auto read = files::readTextFile(text(args, "path"));
+// Documents read or written are the user's: they join the desktop's recent files.
+void readFile(CommandContext& context, const Json& args, const Reply& reply) {
+  const std::string path = text(args, "path");
+  auto read = files::readTextFile(path);
+  if (read.ok()) context.recent.add(path);
   reply(read.ok() ? CommandResult::success(std::move(read.value)) : CommandResult::failure(std::move(read.error)));
 }
 
-void writeFile(CommandContext&, const Json& args, const Reply& reply) {
-  auto written = files::writeTextFile(text(args, "path"), args["contents"].get_ref<const std::string&>());
+void writeFile(CommandContext& context, const Json& args, const Reply& reply) {
+  const std::string path = text(args, "path");
+  auto written = files::writeTextFile(path, args["contents"].get_ref<const std::string&>());
+  if (written.ok()) context.recent.add(path);
   reply(written.ok() ? CommandResult::success() : CommandResult::failure(std::move(written.error)));
 }
 

@@ -9,6 +9,7 @@
 #include "platform/dialogs.hpp"
 #include "platform/event_sink.hpp"
 #include "platform/process_runner.hpp"
+#include "platform/recent_documents.hpp"
 #include "platform/secret_store.hpp"
 #include "platform/task_queues.hpp"
 #include "platform/window_controls.hpp"
@@ -25,6 +26,7 @@ struct CommandContext {
   const ProcessRunner& processes;
   const SecretStore& secrets;
   TaskQueues& tasks;
+  RecentDocuments& recent;
 };
 
 // Receives a command's outcome, always on the main thread, exactly once.

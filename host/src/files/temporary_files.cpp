@@ -19,6 +19,8 @@ constexpr std::size_t kStemLength = 64;
 constexpr std::string_view kMarker = ".vellit-";
 constexpr std::size_t kRandomLength = 8;
 constexpr std::string_view kNameAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+// The folder naming this process's open files, through which an unnamed file is linked.
+constexpr const char* kOwnDescriptors = "/proc/self/fd";
 // Fresh names tried before giving up on EEXIST.
 constexpr int kNameAttempts = 100;
 
@@ -49,6 +51,8 @@ int lock(const UniqueFd& fd) { return ::flock(fd.get(), LOCK_EX | LOCK_NB) == 0 
 }  // namespace
 
 int createUnnamedTemporary(const std::string& folder, Temporary& out) {
+  // An unnamed file gets its name through /proc (nameTemporary); without it, none is made.
+  if (::access(kOwnDescriptors, X_OK) != 0) return EOPNOTSUPP;
   UniqueFd fd(::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
   if (!fd.valid()) return errno;
   if (const int error = lock(fd)) return error;
@@ -75,7 +79,7 @@ int createNamedTemporary(const std::string& folder, const std::string& targetNam
 }
 
 int nameTemporary(Temporary& temporary, const std::string& folder, const std::string& targetName) {
-  const std::string self = "/proc/self/fd/" + std::to_string(temporary.fd.get());
+  const std::string self = std::string(kOwnDescriptors) + "/" + std::to_string(temporary.fd.get());
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
     std::string path = folder + "/" + namePrefix(targetName) + randomSuffix();
     if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0) {

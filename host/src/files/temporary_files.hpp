@@ -16,7 +16,7 @@ struct Temporary {
 
 // An unnamed, locked temporary file in `folder`, created with mode 0666 less the umask.
 // Returns an errno value on failure: EOPNOTSUPP, EISDIR or EINVAL when the file system
-// offers no unnamed files.
+// (or a system without /proc) offers no unnamed files.
 int createUnnamedTemporary(const std::string& folder, Temporary& out);
 
 // A locked temporary file in `folder` named after `targetName` (".notes.md.vellit-Ab12Cd34"),

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "linux/glib_task_queues.hpp"
+#include "linux/gtk_recent_documents.hpp"
 #include "policy/host_identity.hpp"
 #include "policy/initial_file.hpp"
 #include "linux/libsecret_store.hpp"
@@ -31,6 +32,7 @@ struct Application {
   std::unique_ptr<AppState> state;
   PosixProcessRunner processes;
   LibsecretStore secrets;
+  GtkRecentDocuments recent;
   GlibTaskQueues tasks;
   std::unique_ptr<MainWindow> window;
 };
@@ -72,7 +74,7 @@ void startFirstInstance(Application& app, const std::vector<std::string>& argume
   }
   app.state = std::make_unique<AppState>(pickInitialFile(arguments, pathExists));
   app.window = std::make_unique<MainWindow>(app.gtk, app.context, app.session,
-                                            HostServices{*app.state, app.processes, app.secrets, app.tasks},
+                                            HostServices{*app.state, app.processes, app.secrets, app.tasks, app.recent},
                                             WindowOptions{.automation = app.automation});
 }
 

@@ -98,7 +98,7 @@ MainWindow::MainWindow(GtkApplication* application, WebKitWebContext* context, W
       dialogs_(window_),
       events_(view_),
       press_(window_),
-      commands_{services.state, *this, dialogs_, events_, services.processes, services.secrets, services.tasks} {
+      commands_{services.state, *this, dialogs_, events_, services.processes, services.secrets, services.tasks, services.recent} {
   connectCommandBridge(view_, commands_);
   gtk_window_set_child(window_, GTK_WIDGET(view_));
   g_signal_connect(window_, "close-request", G_CALLBACK(onCloseRequest), this);

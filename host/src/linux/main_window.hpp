@@ -28,6 +28,7 @@ struct HostServices {
   const ProcessRunner& processes;
   const SecretStore& secrets;
   TaskQueues& tasks;
+  RecentDocuments& recent;
 };
 
 class MainWindow final : public WindowControls {

@@ -1,9 +1,10 @@
 // The page, the bridge and its commands, and the content security policy, in one session.
 import assert from 'node:assert/strict';
-import { chmodSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { chmodSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import http from 'node:http';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
 import { after, before, test } from 'node:test';
 import { eventually, invoke, openDesktopSession, waitForInterface } from './webdriver.mjs';
 
@@ -71,6 +72,15 @@ test('files go through the bridge byte for byte, and failures read as the system
   assert.deepEqual(await invoke(driver, 'write_file', { path: join(folder, 'no', 'plan.md'), contents: '' }), {
     error: 'No such file or directory (os error 2)',
   });
+});
+
+test("documents read or written appear in the desktop's recent files", async () => {
+  const { driver } = session;
+  const path = join(folder, 'recent.md');
+  assert.deepEqual(await invoke(driver, 'write_file', { path, contents: '# Recent\n' }), { result: null });
+  const list = join(process.env.XDG_DATA_HOME, 'recently-used.xbel');
+  const listed = () => existsSync(list) && readFileSync(list, 'utf8').includes(pathToFileURL(path).href);
+  await driver.wait(listed, 20000, 'the saved file never reached recently-used.xbel');
 });
 
 test("the assistant's program runs apart from the window and the file commands", async () => {

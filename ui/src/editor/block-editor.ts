@@ -332,6 +332,15 @@ export class BlockEditor extends SignalWatcher(LitElement) {
     return block.id;
   }
 
+  /**
+   * Puts in a whole new list as one step that undo takes back, for content that comes
+   * from outside the editor (the assistant's document actions).
+   */
+  replaceAllBlocks(blocks: readonly Block[]): void {
+    if (this.readonly || blocks === this.blocks) return;
+    this.#apply({ blocks }, 'structural');
+  }
+
   undo(): void {
     if (!this.readonly) this.#history.undo();
   }

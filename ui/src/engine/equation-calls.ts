@@ -1,9 +1,10 @@
 // The equation typesetter of the engine, as a typed call.
 
 import { callText } from './core-instance.js';
+import { type RenderResult, untagRenderResult } from './render-result.js';
 
 /** A rendered formula: the complete SVG markup, or a one-line message for the user. */
-export type EquationResult = { readonly svg: string } | { readonly error: string };
+export type EquationResult = RenderResult;
 
 /**
  * Typesets a TeX formula (fractions, roots, scripts, braces, Greek letters and a few
@@ -11,7 +12,5 @@ export type EquationResult = { readonly svg: string } | { readonly error: string
  * 64 levels of braces, gives `{error}`.
  */
 export function renderEquation(tex: string): EquationResult {
-  // The engine tags its answer with one character: "s" before the SVG, "e" before a message.
-  const tagged = callText('vellit_render_equation', tex);
-  return tagged.startsWith('s') ? { svg: tagged.slice(1) } : { error: tagged.slice(1) };
+  return untagRenderResult(callText('vellit_render_equation', tex));
 }

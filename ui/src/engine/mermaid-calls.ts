@@ -1,6 +1,7 @@
 // The diagram engine as a typed call: Mermaid source in, SVG markup or a message out.
 
 import { callText } from './core-instance.js';
+import { type RenderResult, untagRenderResult } from './render-result.js';
 
 /** How flowchart, state, class and ER diagrams draw their edges. */
 export type MermaidEdgeStyle = 'curve' | 'ortho';
@@ -11,7 +12,7 @@ export interface MermaidOptions {
 }
 
 /** Exactly one of the two: the complete SVG markup, or a one-line message for the user. */
-export type MermaidResult = { readonly svg: string } | { readonly error: string };
+export type MermaidResult = RenderResult;
 
 /**
  * Renders one diagram. Never throws for any source: a source the engine cannot draw
@@ -19,7 +20,5 @@ export type MermaidResult = { readonly svg: string } | { readonly error: string 
  * several diagrams can share a page.
  */
 export function renderMermaid(source: string, options: MermaidOptions = {}): MermaidResult {
-  // The engine answers "s" + SVG or "e" + message.
-  const tagged = callText('vellit_render_mermaid', source, options.edgeStyle ?? '');
-  return tagged.startsWith('s') ? { svg: tagged.slice(1) } : { error: tagged.slice(1) };
+  return untagRenderResult(callText('vellit_render_mermaid', source, options.edgeStyle ?? ''));
 }

@@ -1,8 +1,9 @@
 // The document formats through WebAssembly, on the same documents as the native
 // benchmark (core/bench/formats_bench.cpp): the every-block-type fixture repeated to
-// 10 MB of Markdown, and a native document of 20,000 blocks. Each figure is printed twice:
-// the typed call as the interface uses it (JSON crossing included) and the bare engine
-// call that returns text.
+// 10 MB of Markdown, and a native document of 20,000 blocks. Each figure is printed three
+// times: the typed call as the interface uses it (JSON crossing included), the engine call
+// that returns text, and the engine alone (arguments already in its memory, results not
+// decoded), which is what the native *Call benchmarks of core_bench measure.
 import { readFileSync } from 'node:fs';
 import { beforeAll, test } from 'vitest';
 import { callText } from '../../src/engine/core-instance.js';
@@ -15,6 +16,7 @@ import {
 } from '../../src/engine/index.js';
 import { initEngineFromFile } from '../unit/support/engine-from-file.js';
 import { measure } from './support/measure.js';
+import { rawEngine } from './support/raw-engine.js';
 
 const MEGABYTE = 1024 * 1024;
 const NATIVE_BLOCKS = 20_000;
@@ -34,6 +36,7 @@ function nativeDocument(): string {
 }
 
 beforeAll(initEngineFromFile);
+const raw = rawEngine();
 
 test('Markdown import through WebAssembly', () => {
   for (const megabytes of [1, 10]) {
@@ -42,6 +45,10 @@ test('Markdown import through WebAssembly', () => {
     measure(`markdownToBlocks (wasm, to objects), ${megabytes} MB`, bytes, () => markdownToBlocks(text));
     measure(`markdownToBlocks (wasm, engine call), ${megabytes} MB`, bytes, () =>
       callText('vellit_markdown_to_blocks', text),
+    );
+    const placed = raw.place(text);
+    measure(`markdownToBlocks (wasm, engine alone), ${megabytes} MB`, bytes, () =>
+      raw.call('vellit_markdown_to_blocks', ...placed),
     );
   }
 });
@@ -53,6 +60,10 @@ test('Markdown export through WebAssembly', () => {
   measure(`blocksToMarkdown (wasm, from objects), ${blocks.length} blocks`, bytes, () => blocksToMarkdown(blocks));
   measure(`blocksToMarkdown (wasm, engine call), ${blocks.length} blocks`, bytes, () =>
     callText('vellit_blocks_to_markdown', json),
+  );
+  const placed = raw.place(json);
+  measure(`blocksToMarkdown (wasm, engine alone), ${blocks.length} blocks`, bytes, () =>
+    raw.call('vellit_blocks_to_markdown', ...placed),
   );
 });
 
@@ -72,5 +83,14 @@ test('native file through WebAssembly', () => {
   );
   measure(`serializeDocumentFile (wasm, engine call), ${NATIVE_BLOCKS} blocks`, bytes, () =>
     callText('vellit_serialize_document_file', 'bench.tamselvellit', json),
+  );
+  const path = raw.place('bench.tamselvellit');
+  const placedText = raw.place(text);
+  const placedJson = raw.place(json);
+  measure(`parseDocumentFile (wasm, engine alone), ${NATIVE_BLOCKS} blocks`, bytes, () =>
+    raw.call('vellit_parse_document_file', ...path, ...placedText),
+  );
+  measure(`serializeDocumentFile (wasm, engine alone), ${NATIVE_BLOCKS} blocks`, bytes, () =>
+    raw.call('vellit_serialize_document_file', ...path, ...placedJson),
   );
 });

@@ -1,5 +1,17 @@
 import { beforeAll, describe, expect, it } from 'vitest';
-import { blockPlainText, documentTitle, engineMemorySize, newDocument } from '../../src/engine/index.js';
+import {
+  blockPlainText,
+  blocksToMarkdown,
+  documentTitle,
+  engineMemorySize,
+  highlightCode,
+  makeTitleBlock,
+  markdownInlineToHtml,
+  markdownToBlocks,
+  newDocument,
+  parseDocumentFile,
+  serializeDocumentFile,
+} from '../../src/engine/index.js';
 import { initEngineFromFile } from './support/engine-from-file.js';
 
 beforeAll(initEngineFromFile);
@@ -20,6 +32,12 @@ describe('blockPlainText', () => {
 describe('documentTitle', () => {
   it('is the plain text of the title block', () => {
     expect(documentTitle([{ id: 'b1', type: 'title', content: '<b>My</b> notes&nbsp;' }])).toBe('My notes');
+  });
+
+  it('reads the list as every other entry point does (half a surrogate pair)', () => {
+    const blocks = [{ id: 'b1', type: 'title', content: 'Notes \ud83d' }];
+    expect(documentTitle(blocks)).not.toBe('');
+    expect(documentTitle(blocks)).toBe(blocksToMarkdown(blocks).slice(2, -1));
   });
 
   it('is empty for a new document', () => {
@@ -52,5 +70,22 @@ describe('engine memory', () => {
     // A leak of the 10 KB argument or result would take 20 MB over these calls.
     for (let i = 0; i < 2_000; i++) call();
     expect(engineMemorySize()).toBe(before);
+  });
+});
+
+describe('a leading U+FEFF', () => {
+  const BOM = '\uFEFF';
+  const code = { id: 'b1', type: 'code', content: `${BOM}x` };
+  it.each<[string, () => string]>([
+    ['blockPlainText', () => blockPlainText(`${BOM}a`)],
+    ['highlightCode', () => highlightCode(`${BOM}a`, 'js')],
+    ['markdownInlineToHtml', () => markdownInlineToHtml(`${BOM}a`)],
+    ['blocksToMarkdown', () => blocksToMarkdown([code]).split('\n')[1] ?? ''],
+    ['markdownToBlocks', () => markdownToBlocks(`\`\`\`\n${BOM}a\n\`\`\``)[0]?.content ?? ''],
+    ['makeTitleBlock', () => makeTitleBlock(`${BOM}a`).content],
+    ['parseDocumentFile', () => parseDocumentFile('a.md', `\`\`\`\n${BOM}a\n\`\`\``).blocks[0]?.content ?? ''],
+    ['serializeDocumentFile', () => serializeDocumentFile('a.md', { blocks: [code] }).split('\n')[1] ?? ''],
+  ])('survives %s', (_name, call) => {
+    expect(call().startsWith(BOM)).toBe(true);
   });
 });

@@ -24,4 +24,13 @@ struct MindmapNode {
 // its parent by indentation.
 std::vector<MindmapNode> parseMindmap(const std::vector<IndentedLine>& lines);
 
+// The extent of the laid-out nodes, their boxes included.
+struct MindmapBounds {
+  double minX = 0, minY = 0, maxX = 0, maxY = 0;
+};
+
+// mindmap_layout.cpp: sets every node's centre (cx, cy); returns the bounds of the whole
+// drawing, which need not start at the origin.
+MindmapBounds layOutMindmap(std::vector<MindmapNode>& nodes);
+
 }  // namespace vellit::mermaid

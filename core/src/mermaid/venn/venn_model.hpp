@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "../toolkit/svg_builder.hpp"
+
 namespace vellit::mermaid {
 
 struct VennSet {
@@ -27,5 +29,29 @@ struct VennModel {
 // Reads "title <text>", regions ("union" or "intersect" with set names, an optional
 // "[label]" and optional ": items") and sets (with or without ": items").
 VennModel parseVenn(const std::vector<std::string_view>& statements);
+
+// ---- venn_layout.cpp
+
+// Sets with one entry per name (names compare without regard to case; a repeated set
+// adds its items to the first) and, for each region, the sets it names that exist.
+struct ResolvedVenn {
+  std::vector<VennSet> sets;
+  std::vector<std::vector<std::size_t>> regionSets;
+};
+
+struct VennLayout {
+  std::vector<Point> centres;    // by set
+  std::vector<Point> centroids;  // by set: its group's centroid
+  double width = 0, height = 0;
+};
+
+ResolvedVenn resolveVenn(const VennModel& model);
+
+// Centres every circle: each group of connected sets around its own centroid, groups
+// side by side below the title band when `titled`.
+VennLayout layOutVenn(const ResolvedVenn& venn, bool titled);
+
+// Where a set's name goes: 0.38 r from its centre, away from the middle of its group.
+Point vennLabelPoint(Point centre, Point centroid);
 
 }  // namespace vellit::mermaid

@@ -1,5 +1,5 @@
-// Venn diagram layout and drawing: sets joined by regions form groups of overlapping
-// circles; groups stand side by side.
+// Venn diagram drawing: the circles where the layout (venn_layout.cpp) put them, the set
+// names, then each region's items.
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -17,144 +17,7 @@ namespace vellit::mermaid {
 
 namespace {
 
-constexpr double kRadius = 82;
-constexpr double kOverlap = 0.38;
-constexpr double kGroupGap = 32;
-constexpr double kSideInset = 12;       // beyond the outer margin, left and right
-constexpr double kTitleBand = 40;
 constexpr double kRegionLinePitch = 14;
-
-// Sets with one entry per name (names compare without regard to case; a repeated set
-// adds its items to the first) and, for each region, the sets it names that exist.
-struct ResolvedVenn {
-  std::vector<VennSet> sets;
-  std::vector<std::vector<std::size_t>> regionSets;
-};
-
-ResolvedVenn resolve(const VennModel& model) {
-  ResolvedVenn resolved;
-  std::unordered_map<std::string, std::size_t> byName;
-  for (const auto& set : model.sets) {
-    const auto [it, created] = byName.emplace(toLowerAscii(set.label), resolved.sets.size());
-    if (created) resolved.sets.push_back(set);
-    else resolved.sets[it->second].items.insert(resolved.sets[it->second].items.end(), set.items.begin(), set.items.end());
-  }
-  for (const auto& region : model.regions) {
-    std::vector<std::size_t> sets;
-    for (const auto name : region.setNames)
-      if (const auto it = byName.find(toLowerAscii(name)); it != byName.end() && std::find(sets.begin(), sets.end(), it->second) == sets.end())
-        sets.push_back(it->second);
-    resolved.regionSets.push_back(std::move(sets));
-  }
-  return resolved;
-}
-
-// Connected groups of sets, breadth-first from each set not yet reached, in set order.
-// A set's neighbours are the other sets of its regions, region by region in the order
-// they name them; a region is walked once, since that reaches all of its sets.
-std::vector<std::vector<std::size_t>> groups(const ResolvedVenn& venn) {
-  std::vector<std::vector<std::size_t>> regionsOf(venn.sets.size());
-  for (std::size_t r = 0; r < venn.regionSets.size(); ++r)
-    for (const std::size_t s : venn.regionSets[r]) regionsOf[s].push_back(r);
-  std::vector<bool> reached(venn.sets.size(), false), walked(venn.regionSets.size(), false);
-  std::vector<std::vector<std::size_t>> result;
-  for (std::size_t start = 0; start < venn.sets.size(); ++start) {
-    if (reached[start]) continue;
-    std::vector<std::size_t> group{start};
-    reached[start] = true;
-    for (std::size_t next = 0; next < group.size(); ++next) {
-      for (const std::size_t r : regionsOf[group[next]]) {
-        if (walked[r]) continue;
-        walked[r] = true;
-        for (const std::size_t s : venn.regionSets[r])
-          if (!reached[s]) {
-            reached[s] = true;
-            group.push_back(s);
-          }
-      }
-    }
-    result.push_back(std::move(group));
-  }
-  return result;
-}
-
-// Circle centres of a group of `n` sets around (0, 0).
-std::vector<Point> groupCentres(std::size_t n) {
-  if (n == 1) return {{0, 0}};
-  if (n == 2) {
-    const double d = 2 * kRadius * (1 - kOverlap);
-    return {{-d / 2, 0}, {d / 2, 0}};
-  }
-  const double ring = kRadius * (1 - kOverlap) / std::sin(std::numbers::pi / static_cast<double>(n));
-  std::vector<Point> centres;
-  for (std::size_t k = 0; k < n; ++k) {
-    const double angle = -std::numbers::pi / 2 + 2 * std::numbers::pi * static_cast<double>(k) / static_cast<double>(n);
-    centres.push_back({ring * std::cos(angle), ring * std::sin(angle)});
-  }
-  return centres;
-}
-
-struct VennLayout {
-  std::vector<Point> centres;    // by set
-  std::vector<Point> centroids;  // by set: its group's centroid
-  double width = 0, height = 0;
-};
-
-VennLayout layOut(const ResolvedVenn& venn, bool titled) {
-  struct Placed {
-    std::vector<Point> centres;
-    double minX, minY, w, h;
-  };
-  std::vector<Placed> placed;
-  const auto found = groups(venn);
-  double tallest = 0, totalWidth = 0;
-  for (const auto& group : found) {
-    Placed p{groupCentres(group.size()), -kRadius, -kRadius, 0, 0};
-    double maxX = kRadius, maxY = kRadius;
-    for (const Point c : p.centres) {
-      p.minX = std::min(p.minX, c.x - kRadius);
-      p.minY = std::min(p.minY, c.y - kRadius);
-      maxX = std::max(maxX, c.x + kRadius);
-      maxY = std::max(maxY, c.y + kRadius);
-    }
-    p.w = maxX - p.minX;
-    p.h = maxY - p.minY;
-    tallest = std::max(tallest, p.h);
-    totalWidth += p.w;
-    placed.push_back(std::move(p));
-  }
-  VennLayout layout;
-  layout.centres.resize(venn.sets.size());
-  layout.centroids.resize(venn.sets.size());
-  const double top = titled ? kMargin + kTitleBand : kMargin;
-  double left = kMargin + kSideInset;
-  for (std::size_t g = 0; g < found.size(); ++g) {
-    const Placed& p = placed[g];
-    const double dx = left - p.minX, dy = top + (tallest - p.h) / 2 - p.minY;
-    Point centroid{0, 0};
-    for (std::size_t k = 0; k < found[g].size(); ++k) {
-      const Point c{p.centres[k].x + dx, p.centres[k].y + dy};
-      layout.centres[found[g][k]] = c;
-      centroid.x += c.x / static_cast<double>(found[g].size());
-      centroid.y += c.y / static_cast<double>(found[g].size());
-    }
-    for (const std::size_t s : found[g]) layout.centroids[s] = centroid;
-    left += p.w + kGroupGap;
-  }
-  const double gaps = found.empty() ? 0 : kGroupGap * static_cast<double>(found.size() - 1);
-  layout.width = totalWidth + gaps + 2 * (kMargin + kSideInset);
-  layout.height = tallest + top + kMargin;
-  return layout;
-}
-
-// The set's name sits 0.38 r from its centre, away from the middle of its group.
-Point labelPoint(Point centre, Point centroid) {
-  const double dx = centre.x - centroid.x, dy = centre.y - centroid.y;
-  const double length = std::hypot(dx, dy);
-  if (length < 1e-9) return centre;
-  const double shift = kOverlap * kRadius / length;
-  return {centre.x + dx * shift, centre.y + dy * shift};
-}
 
 void writeRegionLine(std::string& out, Point at, std::string_view text) {
   Tag(out, "text").attr("class", "tm-mermaid__venn-label").num("x", at.x).num("y", at.y).attr("text-anchor", "middle")
@@ -187,8 +50,8 @@ void writeRegion(std::string& out, const VennRegion& region, const std::vector<s
 RenderResult renderVennDiagram(const DiagramSource& source, const MermaidOptions&) {
   const VennModel model = parseVenn(source.statements());
   if (model.sets.empty()) return RenderResult::failure("No sets found in venn diagram.");
-  const ResolvedVenn venn = resolve(model);
-  const VennLayout layout = layOut(venn, !model.title.empty());
+  const ResolvedVenn venn = resolveVenn(model);
+  const VennLayout layout = layOutVenn(venn, !model.title.empty());
   std::string out;
   openEnvelope(out, layout.width, layout.height);
   if (!model.title.empty()) writeTitle(out, layout.width, model.title);
@@ -201,7 +64,7 @@ RenderResult renderVennDiagram(const DiagramSource& source, const MermaidOptions
     const VennSet& set = venn.sets[i];
     std::string text(set.label);
     if (!set.items.empty()) text += " (" + std::to_string(set.items.size()) + ")";
-    const Point at = labelPoint(layout.centres[i], layout.centroids[i]);
+    const Point at = vennLabelPoint(layout.centres[i], layout.centroids[i]);
     Tag(out, "text").attr("class", "tm-mermaid__venn-label").num("x", at.x).num("y", at.y).attr("text-anchor", "middle")
         .attr("dominant-baseline", "central").text(text);
   }

@@ -56,3 +56,8 @@ export function caretAtFieldEnd(field: HTMLInputElement | HTMLTextAreaElement): 
   const end = field.value.length;
   return field.selectionStart === end && field.selectionEnd === end;
 }
+
+/** Pressing a header button keeps the keyboard focus where it was. */
+export function keepFocusOnPress(event: MouseEvent): void {
+  event.preventDefault();
+}

@@ -9,7 +9,7 @@ import '../../controls/select.js';
 import type { SelectOption, TmSelect } from '../../controls/select.js';
 import { carriedCaret } from '../area-sync.js';
 import type { CaretPosition } from '../editor-context.js';
-import { BlockElement } from './block-element.js';
+import { BlockComponent } from './block-component.js';
 import { shownLanguage } from './code-language.js';
 import { SourceLinesView } from './source/source-lines.js';
 import { editForInput, insertAt, placeSourceCaret, sourceSelection, sourceText } from './source/source-text.js';
@@ -21,8 +21,8 @@ function _languageOptions(): readonly SelectOption[] {
   return codeLanguages().map((language) => ({ value: language.id, label: language.label }));
 }
 
-export class CodeBlock extends BlockElement {
-  static override properties = { ...BlockElement.properties, _language: { state: true } };
+export class CodeBlock extends BlockComponent {
+  static override properties = { ...BlockComponent.properties, _language: { state: true } };
 
   declare _language: string;
   /** The stored `lang` the shown language was resolved from; a new value resolves again. */

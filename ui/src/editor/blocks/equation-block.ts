@@ -5,7 +5,7 @@ import { classMap } from 'lit/directives/class-map.js';
 import { unsafeHTML } from 'lit/directives/unsafe-html.js';
 import '../../controls/icons/icon.js';
 import { renderEquation, type EquationResult } from '../../engine/index.js';
-import { keepFocusOnPress } from './block-element.js';
+import { keepFocusOnPress } from './block-component.js';
 import { SourceBlock, type SourceMode } from './source/source-block.js';
 
 // prettier-ignore

@@ -10,7 +10,7 @@ import '../../../controls/icons/icon.js';
 import '../../../controls/select.js';
 import type { TmSelect } from '../../../controls/select.js';
 import { highlightCode, renderMermaid, type MermaidEdgeStyle, type MermaidResult } from '../../../engine/index.js';
-import { keepFocusOnPress } from '../block-element.js';
+import { keepFocusOnPress } from '../block-component.js';
 import { SourceBlock, type SourceMode } from '../source/source-block.js';
 import { EDGE_STYLES, hasEdgeStyleChoice, resolveEdgeStyle } from './diagram-rules.js';
 import { FullscreenDialog } from './fullscreen-dialog.js';

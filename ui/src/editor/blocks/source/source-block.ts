@@ -4,7 +4,7 @@
 
 import type { PropertyValues } from 'lit';
 import type { CaretPosition } from '../../editor-context.js';
-import { BlockElement } from '../block-element.js';
+import { BlockComponent } from '../block-component.js';
 import { SourceHistory } from './source-history.js';
 import { SourceLinesView } from './source-lines.js';
 import { editForInput, insertAt, placeSourceCaret, sourceSelection, sourceText } from './source-text.js';
@@ -21,9 +21,9 @@ function _shortcutLetter(event: KeyboardEvent): string {
   return /^Key[A-Z]$/.test(event.code) ? event.code.slice(3).toLowerCase() : key;
 }
 
-export abstract class SourceBlock extends BlockElement {
+export abstract class SourceBlock extends BlockComponent {
   static override properties = {
-    ...BlockElement.properties,
+    ...BlockComponent.properties,
     _source: { state: true },
     _mode: { state: true },
     _copied: { state: true },

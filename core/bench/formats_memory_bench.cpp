@@ -1,0 +1,97 @@
+// Peak heap memory of Markdown import and of converting Markdown to the native format,
+// as a multiple of the input's size (the goal: at most 10×). The inputs are the
+// every-construct fixture repeated to 10 MB and the worst case for the block model,
+// 10 MB of two-letter paragraphs. Every allocation of this benchmark binary is counted
+// by the replaced global operator new below.
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <string>
+
+#include "bench_samples.hpp"
+#include "vellit/document_file.hpp"
+#include "vellit/json_text.hpp"
+#include "vellit/markdown.hpp"
+
+namespace {
+
+std::atomic<std::size_t> liveBytes{0};
+std::atomic<std::size_t> peakBytes{0};
+
+void* counted(std::size_t size) {
+  void* pointer = std::malloc(size == 0 ? 1 : size);
+  if (pointer == nullptr) throw std::bad_alloc();
+  const std::size_t live = liveBytes += malloc_usable_size(pointer);
+  for (std::size_t peak = peakBytes; live > peak && !peakBytes.compare_exchange_weak(peak, live);) {
+  }
+  return pointer;
+}
+
+void uncounted(void* pointer) {
+  if (pointer == nullptr) return;
+  liveBytes -= malloc_usable_size(pointer);
+  std::free(pointer);
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) { return counted(size); }
+void* operator new[](std::size_t size) { return counted(size); }
+void operator delete(void* pointer) noexcept { uncounted(pointer); }
+void operator delete[](void* pointer) noexcept { uncounted(pointer); }
+void operator delete(void* pointer, std::size_t) noexcept { uncounted(pointer); }
+void operator delete[](void* pointer, std::size_t) noexcept { uncounted(pointer); }
+
+namespace {
+
+constexpr std::size_t kTenMegabytes = 10 * 1024 * 1024;
+
+const std::string& input(std::int64_t which) {
+  static const std::string fixture = [] {
+    std::string text;
+    const std::string sample = vellit::bench::readSample("../../tests/fixtures/every-block-type.md");
+    while (text.size() < kTenMegabytes) text += sample + "\n";
+    return text;
+  }();
+  static const std::string tiny = [] {
+    std::string text;
+    while (text.size() < kTenMegabytes) text += "ab\n\n";
+    return text;
+  }();
+  return which == 0 ? fixture : tiny;
+}
+
+// Runs `work` once per iteration and reports its peak heap use beyond what was live
+// before, in megabytes and as a multiple of the input's size.
+template <typename Work>
+void measurePeak(benchmark::State& state, const std::string& text, Work work) {
+  std::size_t peak = 0;
+  for (auto _ : state) {
+    const std::size_t before = liveBytes;
+    peakBytes = before;
+    work(text);
+    peak = std::max(peak, peakBytes - before);
+  }
+  state.counters["peak_MB"] = static_cast<double>(peak) / (1024 * 1024);
+  state.counters["peak_x_input"] = static_cast<double>(peak) / static_cast<double>(text.size());
+  state.SetLabel(state.range(0) == 0 ? "every construct, 10 MB" : "two-letter paragraphs, 10 MB");
+}
+
+void BM_MarkdownImportPeakMemory(benchmark::State& state) {
+  measurePeak(state, input(state.range(0)), [](const std::string& text) { benchmark::DoNotOptimize(vellit::markdownToBlocks(text)); });
+}
+BENCHMARK(BM_MarkdownImportPeakMemory)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_MarkdownToNativePeakMemory(benchmark::State& state) {
+  measurePeak(state, input(state.range(0)), [](const std::string& text) {
+    vellit::Document document;
+    document.blocks = vellit::markdownToBlocks(text);
+    benchmark::DoNotOptimize(vellit::serializeDocumentFile("bench.tamselvellit", document));
+  });
+}
+BENCHMARK(BM_MarkdownToNativePeakMemory)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -14,6 +14,7 @@ import type { BlockEditor } from '../editor/block-editor.js';
 import { documentTitle, initEngine, isMarkdownPath } from '../engine/index.js';
 import type { Block } from '../model/index.js';
 import { isDesktop, setDirty, setWindowTitle } from '../host/index.js';
+import { connectAssistant } from './assistant/assistant-wiring.js';
 import { getDocumentFilesService, type DocumentFilesService } from './files/document-files-service.js';
 import { failureMessage, type FileOutcome } from './files/file-outcome.js';
 import './markdown-source/markdown-source-dialog.js';
@@ -73,6 +74,7 @@ export class AppRoot extends SignalWatcher(LitElement) {
     initEngine().then(
       () => {
         const files = getDocumentFilesService();
+        connectAssistant({ document: () => files });
         this.#files.set(files);
         this.#engine.set('ready');
         this.#start(files);

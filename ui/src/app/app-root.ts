@@ -14,14 +14,15 @@ import type { BlockEditor } from '../editor/block-editor.js';
 import { documentTitle, initEngine, isMarkdownPath } from '../engine/index.js';
 import type { Block } from '../model/index.js';
 import { isDesktop, setDirty, setWindowTitle } from '../host/index.js';
+// First: the settings dialog's Appearance section registers on import, and it leads the list.
+import './settings/settings-dialog.js';
+import type { SettingsDialog } from './settings/settings-dialog.js';
 import { connectAssistant } from './assistant/assistant-wiring.js';
 import { getDocumentFilesService, type DocumentFilesService } from './files/document-files-service.js';
 import { failureMessage, type FileOutcome } from './files/file-outcome.js';
 import './markdown-source/markdown-source-dialog.js';
 import type { MarkdownSourceDialog } from './markdown-source/markdown-source-dialog.js';
 import './outline/section-nav.js';
-import './settings/settings-dialog.js';
-import type { SettingsDialog } from './settings/settings-dialog.js';
 import { getSettingsService } from './settings/settings-service.js';
 import { carriesFiles, droppedFile } from './shell/file-drop.js';
 import { modifierLabel, shortcutCommand, type ShellCommand } from './shell/shortcuts.js';

@@ -1,5 +1,5 @@
 // The settings dialog's Appearance section: the document's font, text size and page
-// width, and the outline's compact form. Registered first, so it is the first entry.
+// width, and the outline's compact form. The section list starts with it.
 
 import { html, type TemplateResult } from 'lit';
 import type { TmSelect } from '../../controls/select.js';
@@ -13,7 +13,7 @@ import {
   READING_FONTS,
   WIDTH_PRESETS,
 } from './reading-settings.js';
-import { registerSettingsSection } from './settings-sections.js';
+import type { SettingsSection } from './settings-sections.js';
 import { getSettingsService } from './settings-service.js';
 
 const _FONT_OPTIONS = READING_FONTS.map((font) => ({
@@ -98,4 +98,9 @@ export function renderAppearanceSection(): TemplateResult {
   </div>`;
 }
 
-registerSettingsSection({ id: 'appearance', label: 'Appearance', icon: 'palette', render: renderAppearanceSection });
+export const APPEARANCE_SECTION: SettingsSection = {
+  id: 'appearance',
+  label: 'Appearance',
+  icon: 'palette',
+  render: renderAppearanceSection,
+};

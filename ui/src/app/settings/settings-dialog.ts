@@ -5,7 +5,6 @@
 import { html, LitElement, type TemplateResult } from 'lit';
 import { signal, SignalWatcher } from '@lit-labs/signals';
 import type { TmModal } from '../../controls/modal.js';
-import './appearance-section.js';
 import './settings-dialog.css';
 import { settingsSections } from './settings-sections.js';
 

@@ -6,6 +6,7 @@
 //
 // The SVG goes to standard output (with a final line feed) or, with -o, into a file as
 // it is. A formula that cannot be drawn prints its message on standard error, exit 1.
+#include <iostream>
 #include <optional>
 #include <string>
 
@@ -47,7 +48,10 @@ int runEquation(std::span<const std::string_view> args) {
   }
   const EquationResult result = renderEquation(*formula);
   if (!result.ok()) return fail(result.error);
-  const auto written = writeText(outputPath, outputPath == "-" ? result.value + '\n' : result.value);
+  const EquationDrawing& drawing = result.value;
+  // The drawing is made all the same; the note says which commands show as their names.
+  if (!drawing.note.empty()) std::cerr << "vellit: " << drawing.note << '\n';
+  const auto written = writeText(outputPath, outputPath == "-" ? drawing.svg + '\n' : drawing.svg);
   return written.ok() ? 0 : fail(written.error);
 }
 

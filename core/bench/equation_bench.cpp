@@ -1,4 +1,5 @@
-// Equation render time over 200 formulas of ordinary size (items = formulas).
+// Equation render time over the sample formulas: 200 of ordinary size and 48 from the
+// environment, delimiter, font, accent and colour families (items = formulas).
 #include <benchmark/benchmark.h>
 
 #include "bench_samples.hpp"

@@ -30,6 +30,8 @@ TEST(MermaidClass, ReadsEveryRelationToken) {
       {"A ..> B", End::None, End::Arrow, true},          {"A <.. B", End::Arrow, End::None, true},
       {"A .. B", End::None, End::None, true},            {"A -- B", End::None, End::None, false},
       {"A \"1\" --> \"many\" B : has", End::None, End::Arrow, false},
+      // Without spaces, a name ending or starting in "o" is no diamond.
+      {"A-->B", End::None, End::Arrow, false},           {"A<|--B", End::Triangle, End::None, false},
   };
   for (const auto& [statement, tail, head, dashed] : cases) {
     const ClassModel model = parse(statement);
@@ -43,6 +45,12 @@ TEST(MermaidClass, ReadsEveryRelationToken) {
   }
   EXPECT_EQ(parse("A --> B : \"uses\" x").relations[0].label, "\"uses\" x");
   EXPECT_TRUE(parse("A : --> x").relations.empty());  // no class name before the token
+  const ClassModel joined = parse("Foo-->Bar\nZoo--oBob");
+  ASSERT_EQ(joined.relations.size(), 2u);
+  EXPECT_EQ(joined.classes.nodes()[0].id, "Foo");
+  EXPECT_EQ(joined.relations[0].head, End::Arrow);
+  EXPECT_EQ(joined.classes.nodes()[2].id, "Zoo");
+  EXPECT_EQ(joined.classes.nodes()[3].id, "oBob");  // "--o" joined to a name is an edge then the name
 }
 
 TEST(MermaidClass, ReadsClassesMembersAndGenerics) {
@@ -57,6 +65,13 @@ TEST(MermaidClass, ReadsClassesMembersAndGenerics) {
   EXPECT_EQ(animal.attributes, (std::vector<std::string>{"+int age", "+String name"}));
   EXPECT_EQ(animal.methods, (std::vector<std::string>{"+isMammal() bool", "+run()"}));
   EXPECT_EQ(className("A~B~C~D~E"), "ACE");
+  // Generic parameters are shown in angle brackets, in names and members alike.
+  EXPECT_EQ(model.classes.nodes()[1].label, "List<int>");
+  EXPECT_EQ(model.classes.nodes()[0].label, "Animal");
+  const ClassModel typed = parse("class Box~T~ {\n  +List~T~ items\n  +get(int i) T\n}\nBox~T~ --> Shelf");
+  EXPECT_EQ(typed.classes.nodes()[0].label, "Box<T>");
+  EXPECT_EQ(typed.members[0].attributes, (std::vector<std::string>{"+List<T> items"}));
+  EXPECT_EQ(typed.relations.size(), 1u);
 }
 
 TEST(MermaidClass, SizesBoxesByTheirCompartments) {

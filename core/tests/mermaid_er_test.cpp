@@ -24,6 +24,8 @@ TEST(MermaidEr, ReadsCardinalitiesOfBothEnds) {
       {"A ||--|| B", C::One, C::One, false},          {"A |o--o| B", C::ZeroOrOne, C::ZeroOrOne, false},
       {"A }|..|{ B", C::OneOrMany, C::OneOrMany, true}, {"A }o--o{ B", C::ZeroOrMany, C::ZeroOrMany, false},
       {"A ||--o{ B : places", C::One, C::ZeroOrMany, false},
+      {"A||--o{B", C::One, C::ZeroOrMany, false},       {"A ||--o{B : x", C::One, C::ZeroOrMany, false},
+      {"\"A\" }|..|{ \"B\"", C::OneOrMany, C::OneOrMany, true},
   };
   for (const auto& [statement, left, right, dashed] : cases) {
     const ErModel model = parse(statement);
@@ -32,7 +34,7 @@ TEST(MermaidEr, ReadsCardinalitiesOfBothEnds) {
     EXPECT_EQ(model.relations[0].right, right) << statement;
     EXPECT_EQ(model.relations[0].dashed, dashed) << statement;
   }
-  for (const std::string_view bad : {"A ||-o{ B", "A ||--o{B", "A ||--o{ ", "A ||==o{ B", "A||--o{ B"})
+  for (const std::string_view bad : {"A ||-o{ B", "A ||--o{ ", "A ||==o{ B", "||--o{ B", "A B ||--o{ C"})
     EXPECT_TRUE(parse(bad).relations.empty()) << bad;
 }
 
@@ -43,6 +45,22 @@ TEST(MermaidEr, ReadsEntityBlocksVerbatim) {
   EXPECT_EQ(model.entities.nodes()[2].id, "LINE-ITEM");
 }
 
+TEST(MermaidEr, ReadsQuotedNamesAndAliases) {
+  const ErModel model = parse(
+      "\"Line Item\" {\n  string sku\n}\np[Person] {\n}\nq[\"A place\"]\nORDER ||--|{ \"Line Item\" : \"contains\"\n"
+      "p ||--o{ ORDER : places");
+  ASSERT_EQ(model.entities.nodes().size(), 4u);
+  const auto& nodes = model.entities.nodes();
+  EXPECT_EQ(nodes[0].id, "Line Item");
+  EXPECT_EQ(model.attributes[0], (std::vector<std::string>{"string sku"}));
+  EXPECT_EQ(nodes[1].label, "Person");
+  EXPECT_EQ(nodes[2].label, "A place");
+  ASSERT_EQ(model.relations.size(), 2u);
+  EXPECT_EQ(model.relations[0].to, 0);  // the quoted name is the same entity
+  EXPECT_EQ(model.relations[0].label, "contains");
+  EXPECT_EQ(model.relations[1].from, 1);
+}
+
 TEST(MermaidEr, DrawsEntitiesAndCardinalityMarkers) {
   const std::string svg = svgOf(
       "erDiagram\nCUSTOMER ||--o{ ORDER : \"places\"\nCUSTOMER {\n  string name\n  string email\n}");
@@ -50,7 +68,7 @@ TEST(MermaidEr, DrawsEntitiesAndCardinalityMarkers) {
   EXPECT_NE(edge.find("-one)\" marker-end=\"url(#tm-mmd-er-"), std::string::npos);
   EXPECT_TRUE(edge.ends_with("-zeromany)\"/>"));
   EXPECT_NE(attribute(edge, "d").find(" C "), std::string::npos);  // curves by default
-  EXPECT_NE(svg.find(">&quot;places&quot;</text>"), std::string::npos);
+  EXPECT_NE(svg.find(">places</text>"), std::string::npos);  // the label without its quotes
   EXPECT_EQ(tagsNamed(svg, "marker").size(), 4u);
   const auto boxes = tagsOfClass(svg, "tm-mermaid__class-box");
   EXPECT_EQ(attribute(boxes[0], "height"), "72");  // 28 + 2 × 18 + 8

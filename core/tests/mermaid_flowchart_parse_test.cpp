@@ -80,6 +80,12 @@ TEST(MermaidFlowchartParse, ReadsEveryEdgeForm) {
       {"A -. maybe .- B", {{"A", "B", "maybe", false, Dotted}}},
       {"A --> B --> C", {{"A", "B", "", true, Solid}, {"B", "C", "", true, Solid}}},
       {"A -->|x| B -- y --> C", {{"A", "B", "x", true, Solid}, {"B", "C", "y", true, Solid}}},
+      // A later edge's label form never swallows an earlier plain edge.
+      {"A --> B -->|x| C", {{"A", "B", "", true, Solid}, {"B", "C", "x", true, Solid}}},
+      {"A -- t --> B -.->|d| C ==> D",
+       {{"A", "B", "t", true, Solid}, {"B", "C", "d", true, Dotted}, {"C", "D", "", true, Thick}}},
+      {"A -.-> B --> C", {{"A", "B", "", true, Dotted}, {"B", "C", "", true, Solid}}},
+      {"A[x]:::hot --> B:::cold", {{"A", "B", "", true, Solid}}},
       {"A --> B & C", {{"A", "B", "", true, Solid}}},
       {"A[Start] --> B{Ok?}", {{"A", "B", "", true, Solid}}},
       {"-->B", {}},  // an edge needs text before its operator
@@ -148,17 +154,60 @@ TEST(MermaidFlowchartParse, OnlyExplicitReferencesChangeAKnownNode) {
   EXPECT_EQ(idsOf(model), (Ids{"A", "B"}));
 }
 
-TEST(MermaidFlowchartParse, SplitsStatementsAtSemicolonsEvenInsideLabels) {
-  auto model = parse("graph TD\nA[a;b] --> C; D");
-  EXPECT_EQ(idsOf(model), (Ids{"A", "b", "C", "D"}));  // "b] --> C" is an edge of its own
-  EXPECT_EQ(model.nodes[0].label, "A");
+TEST(MermaidFlowchartParse, SplitsStatementsAtSemicolonsOutsideQuotes) {
+  auto model = parse("graph TD\nA[\"a; b\"] --> C; D");
+  EXPECT_EQ(idsOf(model), (Ids{"A", "C", "D"}));
+  EXPECT_EQ(model.nodes[0].label, "a; b");
+  // Unquoted, the ";" still ends the statement.
+  EXPECT_EQ(idsOf(parse("graph TD\nA[a;b] --> C")), (Ids{"A", "b", "C"}));
 }
 
-TEST(MermaidFlowchartParse, IgnoresStylingStatements) {
+TEST(MermaidFlowchartParse, AppliesPlainColoursOfClassesAndStyles) {
   auto model = parse(
-      "graph TD\nA\nstyle A fill:#f00\nclassDef hot fill:red\nclass A hot\nclick A call()\nlinkStyle 0 stroke:red\n"
-      "direction LR\nend\nclassy");
-  EXPECT_EQ(idsOf(model), (Ids{"A", "classy"}));
+      "graph TD\nA[Start]:::hot --> B\nC\nD\nclassDef hot fill:#f96,stroke:#333,stroke-width:4px,color:#fff\n"
+      "classDef cold,calm fill:rgb(1, 2, 3)\nclass B,C cold\nstyle C stroke:red,color:blue;\n"
+      "style D fill:url(#x),stroke:\"/><script>\nclick A call()\nlinkStyle 0 stroke:red\ndirection LR\nend\nclassy");
+  EXPECT_EQ(idsOf(model), (Ids{"A", "B", "C", "D", "classy"}));
+  const auto colours = [&](int i) {
+    const NodeColours& c = model.nodes[i].colours;
+    return c.fill + "|" + c.stroke + "|" + c.text;
+  };
+  EXPECT_EQ(model.nodes[0].label, "Start");
+  EXPECT_EQ(colours(0), "#f96|#333|#fff");
+  EXPECT_EQ(colours(1), "rgb(1,2,3)||");
+  EXPECT_EQ(colours(2), "rgb(1,2,3)|red|blue");  // the style line wins over the class
+  EXPECT_EQ(colours(3), "||");                     // values that are no plain colour are dropped
+}
+
+TEST(MermaidFlowchartParse, MarkdownStringsLoseTheirMarkersAndWrap) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"`**bold** and _italic_`", "bold and italic"},
+      {"`__strong__ *em* snake_case`", "strong em snake_case"},
+      {"`a<br>b`", "a<br>b"},
+      {"`one two three four five six seven eight`", "one two three four five six<br>seven eight"},
+      {"**not markdown**", "**not markdown**"},
+      {"`", "`"},
+      {"fa:fa-car Car", "Car"},
+      {"`**A** fab:fa-github-alt hub`", "A hub"},
+  };
+  for (const auto& [text, label] : cases) {
+    auto model = parse("graph TD\nA[\"" + std::string(text) + "\"] -->|\"" + std::string(text) + "\"| B");
+    EXPECT_EQ(model.nodes[0].label, label) << text;
+    if (text.find(":fa-") == std::string_view::npos) EXPECT_EQ(model.edges.at(0).label, label) << text;
+  }
+}
+
+TEST(MermaidFlowchartParse, EdgesToASubgraphMakeNoStrayNode) {
+  auto model = parse(
+      "graph TD\nsubgraph one\na1 --> a2\nend\nsubgraph two [Second]\nb1 --> b2\nend\none --> two\nc --> one\n"
+      "x --> later\nsubgraph later\nl1\nend");
+  EXPECT_EQ(idsOf(model), (Ids{"a1", "a2", "b1", "b2", "c", "x", "later", "l1"}));
+  const auto edges = edgesOf(model);
+  EXPECT_EQ(edges[2], (EdgeView{"a2", "b1", "", true, Solid}));  // leaves from the last member, enters at the first
+  EXPECT_EQ(edges[3], (EdgeView{"c", "a1", "", true, Solid}));
+  // A subgraph that only holds subgraphs reaches their nodes.
+  auto nested = parse("graph TD\nsubgraph top\nsubgraph inner\ni1 --> i2\nend\nend\nA --> top --> B");
+  EXPECT_EQ(idsOf(nested), (Ids{"i1", "i2", "A", "B"}));
 }
 
 TEST(MermaidFlowchartParse, CollectsSubgraphMembers) {

@@ -170,5 +170,13 @@ TEST(MermaidFlowchartRender, DrawsBoxesThenEdgesThenNodesThenLabels) {
   EXPECT_LT(node, label);
 }
 
+TEST(MermaidFlowchartRender, NodeColoursBecomeInlineStyles) {
+  const std::string svg = svgOf("graph TD\nA:::hot --> B\nclassDef hot fill:#f96,stroke:#333,color:#fff");
+  EXPECT_NE(svg.find("style=\"fill:#f96;stroke:#333;\"/><text class=\"tm-mermaid__node-text\" text-anchor=\"middle\" "
+                     "dominant-baseline=\"central\" style=\"fill:#fff\">"),
+            std::string::npos);
+  EXPECT_EQ(svg.find("style=", svg.find(">A<")), std::string::npos);  // B keeps the class colours
+}
+
 }  // namespace
 }  // namespace vellit

@@ -48,5 +48,18 @@ TEST(MermaidGitGraph, ReportsAGraphWithoutCommits) {
   EXPECT_EQ(errorOf("gitGraph\nbranch dev\ncheckout dev"), "No commits found in git graph.");
 }
 
+TEST(MermaidGitGraph, LongCommitLabelsNeverTouch) {
+  const std::string svg = svgOf(
+      "gitGraph\ncommit id: \"Initial commit\"\ncommit id: \"Add the login form\"\nbranch develop\n"
+      "commit id: \"Refactor the session store\"\ncheckout main\ncommit id: \"Release notes\"");
+  const auto labels = tagsOfClass(svg, "tm-mermaid__git-tag");
+  ASSERT_EQ(labels.size(), 4u);
+  // 26 characters × 7 + 14 apart, and the first label starts inside the margin.
+  for (std::size_t i = 1; i < labels.size(); ++i)
+    EXPECT_EQ(std::stod(attribute(labels[i], "x")) - std::stod(attribute(labels[i - 1], "x")), 196);
+  EXPECT_EQ(attribute(labels[0], "x"), "115");
+  EXPECT_EQ(attribute(tagsNamed(svg, "svg")[0], "width"), "818");  // 115 + 3 × 196, then half a label and the margin
+}
+
 }  // namespace
 }  // namespace vellit

@@ -36,11 +36,29 @@ TEST(MermaidPie, SharesAreTenthsOfAPercentRoundedHalfUp) {
   for (const auto& [value, sum, text] : cases) EXPECT_EQ(pieSharePercent(value, sum), text) << value << "/" << sum;
 }
 
+TEST(MermaidPie, SharesShowWholePercentsUnlessSlicesWouldLookAlike) {
+  const auto shares = [](std::vector<double> values) {
+    std::vector<PieSlice> slices;
+    double sum = 0;
+    for (const double v : values) {
+      slices.push_back({"x", v});
+      sum += v;
+    }
+    return pieShares(slices, sum);
+  };
+  using Texts = std::vector<std::string>;
+  EXPECT_EQ(shares({39.8, 60.2}), (Texts{"40%", "60%"}));
+  EXPECT_EQ(shares({386, 85.5, 15}), (Texts{"79%", "18%", "3%"}));
+  EXPECT_EQ(shares({2, 1, 1.01}), (Texts{"50%", "24.9%", "25.2%"}));
+  EXPECT_EQ(shares({1, 1, 2}), (Texts{"25%", "25%", "50%"}));  // equal values need no decimal
+  EXPECT_EQ(shares({1, 0}), (Texts{"100%", "0%"}));
+}
+
 TEST(MermaidPie, DrawsSlicesFromTheTopClockwiseWithALegend) {
   const std::string svg = svgOf("pie showData title Pets\n\"Dogs\" : 386\n\"Cats\" : 85.5\n\"Rats\" : 15");
   EXPECT_TRUE(svg.starts_with("<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"tm-mermaid__svg\" role=\"img\" "
-                              "viewBox=\"0 0 382 276\" width=\"382\" height=\"276\">"
-                              "<text class=\"tm-mermaid__title\" x=\"191\" y=\"38\" text-anchor=\"middle\">Pets</text>"));
+                              "viewBox=\"0 0 368 276\" width=\"368\" height=\"276\">"
+                              "<text class=\"tm-mermaid__title\" x=\"184\" y=\"38\" text-anchor=\"middle\">Pets</text>"));
   const auto slices = tagsOfClass(svg, "tm-mermaid__pie-slice");
   ASSERT_EQ(slices.size(), 3u);
   EXPECT_EQ(attribute(slices[0], "d"), "M 124 152 L 124 52 A 100 100 0 1 1 27.7 125.05 Z");
@@ -49,9 +67,9 @@ TEST(MermaidPie, DrawsSlicesFromTheTopClockwiseWithALegend) {
   // The thin last slice keeps its legend entry but shows no share inside the pie.
   EXPECT_EQ(tagsOfClass(svg, "tm-mermaid__pie-pct").size(), 2u);
   EXPECT_NE(svg.find("<rect x=\"252\" y=\"119\" width=\"12\" height=\"12\" rx=\"2\" fill=\"#3b82f6\"/>"
-                     "<text class=\"tm-mermaid__legend\" x=\"270\" y=\"125\" dominant-baseline=\"central\">Dogs (79.3%)</text>"),
+                     "<text class=\"tm-mermaid__legend\" x=\"270\" y=\"125\" dominant-baseline=\"central\">Dogs (79%)</text>"),
             std::string::npos);
-  EXPECT_NE(svg.find(">Rats (3.1%)</text></svg>"), std::string::npos);
+  EXPECT_NE(svg.find(">Rats (3%)</text></svg>"), std::string::npos);
 }
 
 TEST(MermaidPie, OneSliceIsAFullCircle) {

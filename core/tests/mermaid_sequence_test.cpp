@@ -59,9 +59,8 @@ TEST(MermaidSequence, ReadsArrowsAndSkipsWhatItCannotDraw) {
     EXPECT_EQ(model.events[0].dashed, c.dashed) << c.statement;
     EXPECT_EQ(model.events[0].head, c.head) << c.statement;
   }
-  const SequenceModel skipped = parse("A->>B\nloop every minute\nA->>B: x\nend\nalt ok\nelse no\nrect rgb(0,0,0)\n"
-                                      "activate A\nautonumber\nbox Aqua\nnonsense here");
-  EXPECT_EQ(skipped.events.size(), 1u);
+  const SequenceModel skipped = parse("A->>B\nnonsense here\nend->>A: x");
+  EXPECT_EQ(skipped.events.size(), 1u);  // "end" followed by an arrow is a participant
   EXPECT_EQ(skipped.participants.size(), 2u);
 }
 
@@ -78,17 +77,97 @@ TEST(MermaidSequence, RegistersParticipantsOnceKeepingLabelsAndActors) {
   EXPECT_EQ(model.participants[4].label, "Q");
 }
 
-TEST(MermaidSequence, DrawsLoopsCrossesAndBlocksWithoutRows) {
-  const std::string svg = svgOf("sequenceDiagram\nA->>B: hi\nloop every minute\nB->B: think\nend\nA-xB: lost");
+TEST(MermaidSequence, DrawsSelfMessagesAndCrosses) {
+  const std::string svg = svgOf("sequenceDiagram\nA->>B: hi\nB->B: think\nA-xB: lost");
   // Rows: 40 (message) + 54 (self) + 40 (message) from 24 + 32 + 12; lifelines end 8 below.
   EXPECT_EQ(attribute(tagsOfClass(svg, "tm-mermaid__lifeline")[0], "y2"), "210");
   EXPECT_NE(svg.find("<path class=\"tm-mermaid__msg\" d=\"M 294 116 C 334 116, 334 138, 294 138\" fill=\"none\"/>"
                      "<text class=\"tm-mermaid__msg-text\" x=\"340\" y=\"127\" dominant-baseline=\"central\">think</text>"),
             std::string::npos);
+  // The self message's text on the last lifeline widens the drawing: 340 + 5 × 7 + 24.
+  EXPECT_EQ(attribute(tagsNamed(svg, "svg")[0], "width"), "399");
   EXPECT_NE(svg.find("<line class=\"tm-mermaid__msg\" x1=\"64\" y1=\"182\" x2=\"286\" y2=\"182\"/>"
                      "<line class=\"tm-mermaid__msg\" x1=\"289\" y1=\"177\" x2=\"299\" y2=\"187\"/>"
                      "<line class=\"tm-mermaid__msg\" x1=\"289\" y1=\"187\" x2=\"299\" y2=\"177\"/>"),
             std::string::npos);
+}
+
+TEST(MermaidSequence, ReadsFramesDividersAndNesting) {
+  const SequenceModel model = parse(
+      "A->>B: x\nloop Every minute\nalt ok\nA->>B: y\nelse failed\nA->>B: z\nend\nend\nrect rgb(1, 2, 3)\nend\n"
+      "par one\nand two\nend\ncritical c\noption o\nend\nbreak stop\nend\nopt\nend\nrect \"/><script>\nend\nend");
+  std::string trace;
+  for (const auto& e : model.events) {
+    static constexpr const char* kNames[] = {"m", "n", "[", "|", "]", "+", "-"};
+    trace += kNames[static_cast<int>(e.kind)];
+    if (e.kind == EventKind::FrameOpen || e.kind == EventKind::FrameDivider) trace += "(" + e.text + ")";
+  }
+  EXPECT_EQ(trace, "m[(Every minute)[(ok)m|(failed)m]][()][(one)|(two)][(c)|(o)][(stop)][()][()]");
+  ASSERT_EQ(model.frames.size(), 8u);
+  EXPECT_EQ(model.frames[1].keyword, "alt");
+  EXPECT_EQ(model.frames[2].colour, "rgb(1, 2, 3)");
+  EXPECT_EQ(model.frames[7].colour, "");  // not a colour: never written into an attribute
+  // A frame left open ends with the diagram.
+  const SequenceModel open = parse("loop forever\nA->>B: x");
+  EXPECT_EQ(open.events.back().kind, EventKind::FrameClose);
+}
+
+TEST(MermaidSequence, DrawsFramesAroundWhatTheyHold) {
+  const std::string svg = svgOf("sequenceDiagram\nA->>B: before\nalt ok\nA->>B: y\nelse no<br/>really\nB-->>A: z\nend");
+  const auto frames = tagsOfClass(svg, "tm-mermaid__seq-frame");
+  ASSERT_EQ(frames.size(), 1u);
+  // From the open row (68 + 40, plus 4) to the close row; 14 beyond the lifelines it spans.
+  EXPECT_EQ(attribute(frames[0], "x"), "50");
+  EXPECT_EQ(attribute(frames[0], "y"), "112");
+  EXPECT_EQ(attribute(frames[0], "width"), "258");
+  EXPECT_EQ(tagsOfClass(svg, "tm-mermaid__seq-frame-divider").size(), 1u);
+  EXPECT_NE(svg.find(">alt</text>"), std::string::npos);
+  EXPECT_NE(svg.find(">[ok]</text>"), std::string::npos);
+  EXPECT_NE(svg.find(">[no</tspan>"), std::string::npos);  // the divider label breaks at <br/>
+  EXPECT_NE(svg.find(">really]</tspan>"), std::string::npos);
+}
+
+TEST(MermaidSequence, ActivationsNumbersCreationAndGroups) {
+  const SequenceModel model = parse(
+      "autonumber 10 5\nbox Aqua Front end\nparticipant A\nend\nA->>+B: one\nactivate B\nB-->>-A: two\n"
+      "deactivate B\ncreate participant C\nA->>C: three\ndestroy C\nC-xA: four\nautonumber off\nA->>B: five");
+  ASSERT_EQ(model.participants.size(), 3u);
+  EXPECT_EQ(model.participants[0].group, 0);
+  EXPECT_EQ(model.participants[1].group, -1);
+  EXPECT_EQ(model.groups[0].colour, "Aqua");
+  EXPECT_EQ(model.groups[0].label, "Front end");
+  EXPECT_EQ(model.participants[2].createdBy, 4);
+  EXPECT_EQ(model.participants[2].destroyedBy, 5);
+  std::vector<int> numbers;
+  for (const auto& e : model.events)
+    if (e.kind == EventKind::Message) numbers.push_back(e.number);
+  EXPECT_EQ(numbers, (std::vector<int>{10, 15, 20, 25, 0}));
+  EXPECT_TRUE(model.events[0].activatesReceiver);
+  EXPECT_TRUE(model.events[2].deactivatesSender);
+
+  const SequenceLayout layout = layoutSequence(model);
+  ASSERT_EQ(layout.bars.size(), 2u);  // the inner one (explicit) ends first, one step to the right
+  EXPECT_EQ(layout.bars[0].depth, 1);
+  EXPECT_EQ(layout.bars[1].depth, 0);
+  EXPECT_LT(layout.headTops[1], layout.headTops[2]);         // C comes in at its first message
+  EXPECT_LT(layout.lifelineEnds[2], layout.lifelineEnd);     // and its lifeline ends where it is destroyed
+  EXPECT_TRUE(layout.groups[0].drawn);
+
+  const std::string svg = svgOf("sequenceDiagram\nautonumber\nA->>B: one\ndestroy B\nA-xB: two");
+  EXPECT_EQ(tagsOfClass(svg, "tm-mermaid__seq-number").size(), 2u);
+  EXPECT_EQ(tagsOfClass(svg, "tm-mermaid__seq-box").size(), 3u);  // B has no bottom head
+}
+
+TEST(MermaidSequence, LabelsBreakAtBrTagsAndMakeRoom) {
+  const std::string one = svgOf("sequenceDiagram\nparticipant A as Alice\nA->>B: hi\nNote over A: n");
+  const std::string two = svgOf("sequenceDiagram\nparticipant A as Ali<br>ce\nA->>B: h<BR/>i\nNote over A: n<br />m");
+  EXPECT_NE(two.find("<tspan x=\"64\" dy=\"-9px\">Ali</tspan><tspan x=\"64\" dy=\"18px\">ce</tspan>"), std::string::npos);
+  EXPECT_NE(two.find("dy=\"-18px\">h</tspan>"), std::string::npos);  // message lines grow upward
+  EXPECT_EQ(attribute(tagsOfClass(two, "tm-mermaid__note")[0], "height"), "48");
+  EXPECT_EQ(attribute(tagsOfClass(two, "tm-mermaid__seq-box")[0], "height"), "50");
+  // Taller heads (18), one more message line (18) and note line (18).
+  const auto height = [](const std::string& svg) { return std::stod(attribute(tagsNamed(svg, "svg")[0], "height")); };
+  EXPECT_EQ(height(two) - height(one), 18 * 2 + 18 + 18);
 }
 
 TEST(MermaidSequence, PlacesNotesBesideAndOverLifelines) {
@@ -123,7 +202,8 @@ TEST(MermaidSequence, ColumnsPartForLongMessages) {
   const auto secondLifeline = [](const std::string& svg) { return attribute(tagsOfClass(svg, "tm-mermaid__lifeline")[1], "x1"); };
   EXPECT_EQ(secondLifeline(shortGap), "294");  // 64 + 80 + 150
   EXPECT_EQ(secondLifeline(wide), "404");      // gap 30 × 7 + 50 = 260
-  EXPECT_EQ(secondLifeline(capped), "504");    // gap at most 360
+  // Beyond a gap of 360, only the gap the message spans widens, enough for its text.
+  EXPECT_EQ(secondLifeline(capped), "788");    // 64 + 100 × 7 + 24
 }
 
 TEST(MermaidSequence, NeedsAParticipant) {

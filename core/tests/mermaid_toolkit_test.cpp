@@ -55,10 +55,10 @@ TEST(MermaidEscapeXml, EscapesMarkupCharactersButNotTheApostrophe) {
   EXPECT_EQ(escapeXml("tab\tline\ncr\r"), "tab\tline\ncr\r");
 }
 
-TEST(MermaidTextMeasure, SplitsNodeLabelsAtLowerCaseBreaksAndLineFeeds) {
+TEST(MermaidTextMeasure, SplitsNodeLabelsAtBreaksOfAnyCaseAndLineFeeds) {
   EXPECT_EQ(splitLabelLines("a<br>b"), (Lines{"a", "b"}));
   EXPECT_EQ(splitLabelLines(" a <br/> b <br />c\nd "), (Lines{"a", "b", "c", "d"}));
-  EXPECT_EQ(splitLabelLines("a<BR>b"), (Lines{"a<BR>b"}));
+  EXPECT_EQ(splitLabelLines("a<BR>b"), (Lines{"a", "b"}));
   EXPECT_EQ(splitLabelLines("a<br>"), (Lines{"a", ""}));
   EXPECT_EQ(splitLabelLines("<bra>"), (Lines{"<bra>"}));
 }
@@ -67,6 +67,15 @@ TEST(MermaidTextMeasure, SplitsEdgeLabelsAtBreaksOfAnyCaseWithoutTrimming) {
   EXPECT_EQ(edgeLabelLines("x<BR/>y"), (Lines{"x", "y"}));
   EXPECT_EQ(edgeLabelLines(" x <Br >y"), (Lines{" x ", "y"}));
   EXPECT_EQ(edgeLabelLines("a\nb"), (Lines{"a\nb"}));
+}
+
+TEST(MermaidTextMeasure, OtherLabelsBreakAtTagsOfAnyCaseTrimmedAndWrapped) {
+  EXPECT_EQ(textLines("a <BR/> b<br >c\nd"), (Lines{"a", "b", "c\nd"}));
+  EXPECT_EQ(labelWidth("abc<br/>de"), 3u);
+  EXPECT_EQ(labelLineCount("abc<Br/>de<br>"), 3u);
+  EXPECT_EQ(labelLineCount("a < b"), 1u);
+  EXPECT_EQ(wrapLabel("a<br>bb cc dd<br/><br/>", 5), (std::vector<std::string>{"a", "bb cc", "dd"}));
+  EXPECT_EQ(wrapLabel("<br>", 5), (std::vector<std::string>{""}));
 }
 
 TEST(MermaidTextMeasure, CountsCharactersTheWayTheInterfaceDoes) {

@@ -35,12 +35,20 @@ char* result(std::string_view text) {
 }
 
 // A render result as one text tagged by its first byte: "s" and the SVG markup, or "e"
-// and the error message. (Markup of a few kilobytes would cost more to escape as JSON than
-// to render.) ui/src/engine/render-result.ts reads it.
+// and the error message; a formula's drawing with a note is tagged "n": the note, a line
+// feed, then the SVG markup (equationResult). (Markup of a few kilobytes would cost more to
+// escape as JSON than to render.) ui/src/engine/render-result.ts reads it.
 char* taggedResult(const vellit::Result<std::string>& rendered) {
   std::string tagged(rendered.ok() ? "s" : "e");
   tagged += rendered.ok() ? rendered.value : rendered.error;
   return result(tagged);
+}
+
+char* equationResult(const vellit::EquationResult& rendered) {
+  if (!rendered.ok()) return taggedResult(vellit::Result<std::string>::failure(rendered.error));
+  const vellit::EquationDrawing& drawing = rendered.value;
+  if (drawing.note.empty()) return taggedResult(vellit::Result<std::string>::success(drawing.svg));
+  return result("n" + drawing.note + "\n" + drawing.svg);
 }
 
 }  // namespace
@@ -63,8 +71,7 @@ VELLIT_EXPORT(vellit_new_document) char* vellit_new_document() {
 
 // The render result of a formula, tagged as taggedResult says.
 VELLIT_EXPORT(vellit_render_equation) char* vellit_render_equation(const char* tex, std::uint32_t size) {
-  const vellit::EquationResult rendered = vellit::renderEquation(argument(tex, size));
-  return taggedResult(rendered);
+  return equationResult(vellit::renderEquation(argument(tex, size)));
 }
 
 VELLIT_EXPORT(vellit_highlight_code)

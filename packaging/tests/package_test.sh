@@ -4,7 +4,7 @@
 # private display and session bus, and removes the package again. Prints TAP.
 set -uo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
-build=${1:-$top/build}
+build=$(cd "${1:-$top/build}" && pwd)
 app_id=dev.tamsel.VellitLite
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
@@ -36,8 +36,11 @@ trap cleanup EXIT
 package() { (cd "$build" && cpack -G DEB >/dev/null) && ls "$build"/tamsel-vellit-lite_*_*.deb >/dev/null; }
 check "the package builds" package
 deb=$(ls -t "$build"/tamsel-vellit-lite_*_*.deb 2>/dev/null | head -n 1)
-check "apt installs it with its run-time libraries" \
+install_package() {
+  [ -n "$deb" ] || { echo "no package in $build"; return 1; }
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --reinstall "$deb"
+}
+check "apt installs it with its run-time libraries" install_package
 
 installed_files() {
   local missing=0

@@ -1,5 +1,6 @@
-// Tokens of the TeX subset: commands, single structural characters, letter runs, digit
-// runs and single other characters. White space (as JavaScript's \s) only separates.
+// Tokens of TeX math: commands ("\frac"), control symbols ("\{", "\,", "\\"), single
+// structural characters, letter runs, digit runs and single other characters. White
+// space (as JavaScript's \s) only separates; "%" starts a comment to the end of the line.
 #include <string_view>
 #include <vector>
 
@@ -22,17 +23,29 @@ std::size_t runEnd(std::string_view text, std::size_t pos, Predicate keep) {
   return pos;
 }
 
+// End of the code point that starts at `pos`.
+std::size_t codePointEnd(std::string_view text, std::size_t pos) {
+  decodeUtf8(text, pos);
+  return pos;
+}
+
 }  // namespace
 
 std::vector<std::string_view> tokenize(std::string_view source) {
   std::vector<std::string_view> tokens;
+  tokens.reserve(source.size() / 2 + 1);
   std::size_t pos = 0;
   while (pos < source.size()) {
     const char c = source[pos];
     std::size_t end = pos + 1;
     if (c == '\\') {
-      // A command takes every letter after the backslash; a lone backslash stands alone.
+      // A command takes every letter after the backslash; any other character after it
+      // makes a control symbol of two; a backslash at the very end stands alone.
       end = runEnd(source, pos + 1, isAsciiLetter);
+      if (end == pos + 1 && end < source.size()) end = codePointEnd(source, end);
+    } else if (c == '%') {
+      pos = std::min(source.find('\n', pos), source.size());
+      continue;
     } else if (isAsciiLetter(c)) {
       end = runEnd(source, pos, isAsciiLetter);
     } else if (isDigit(c)) {

@@ -236,7 +236,6 @@ export class BlockEditor extends SignalWatcher(LitElement) {
 
   /** Applies an edit made outside the block operations (a paste, a drop) as one structural change. */
   applyStructuralEdit(edit: ops.Edit): void {
-    if (this.readonly) return;
     this.#crossBlockSelection = null;
     this.#apply(edit, 'structural');
   }
@@ -267,12 +266,10 @@ export class BlockEditor extends SignalWatcher(LitElement) {
   // ---- block operations -------------------------------------------------
 
   updateContent(blockId: string, content: string): void {
-    if (this.readonly) return;
     this.#apply(ops.updateContent(this.blocks, blockId, content), 'typing');
   }
 
   updateMeta(blockId: string, patch: BlockMeta, change: EditKind = 'typing'): void {
-    if (this.readonly) return;
     this.#apply(ops.updateMeta(this.blocks, blockId, patch), change);
   }
 
@@ -284,28 +281,23 @@ export class BlockEditor extends SignalWatcher(LitElement) {
   }
 
   deleteBlock(blockId: string): void {
-    if (this.readonly) return;
     this.#apply(ops.deleteBlock(this.blocks, blockId), 'structural');
   }
 
   mergeWithPrevious(blockId: string): void {
-    if (this.readonly) return;
     this.#apply(ops.mergeWithPrevious(this.blocks, blockId, this.#blockText), 'structural');
   }
 
   mergeWithNext(blockId: string): void {
-    if (this.readonly) return;
     this.#apply(ops.mergeWithNext(this.blocks, blockId, this.#blockText), 'structural');
   }
 
   moveBlock(blockId: string, delta: -1 | 1): void {
-    if (this.readonly) return;
     this.#apply(ops.moveBlock(this.blocks, blockId, delta), 'structural');
   }
 
   /** "Turn into": same id and content, new type, meta replaced as a whole. */
   convertBlockType(blockId: string, type: string, extraMeta?: BlockMeta): void {
-    if (this.readonly) return;
     this.#apply(ops.convertBlockType(this.blocks, blockId, type, extraMeta), 'structural');
   }
 
@@ -337,8 +329,7 @@ export class BlockEditor extends SignalWatcher(LitElement) {
    * from outside the editor (the assistant's document actions).
    */
   replaceAllBlocks(blocks: readonly Block[]): void {
-    if (this.readonly || blocks === this.blocks) return;
-    this.#apply({ blocks }, 'structural');
+    if (blocks !== this.blocks) this.#apply({ blocks }, 'structural');
   }
 
   undo(): void {
@@ -470,8 +461,9 @@ export class BlockEditor extends SignalWatcher(LitElement) {
     }
   }
 
+  /** Every edit of the list enters here; a read-only document takes none. */
   #apply(edit: ops.Edit | null, kind: EditKind): void {
-    if (!edit) return;
+    if (!edit || this.readonly) return;
     this.#record(kind);
     this.#commit(edit);
   }

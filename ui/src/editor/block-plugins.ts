@@ -3,7 +3,7 @@
 // once at start-up under BLOCK_PLUGINS; an editor reads the whole list when
 // it is created.
 
-import { OTHER_CATEGORY, type CatalogEntry } from '../model/index.js';
+import { BLOCK_CATALOG, OTHER_CATEGORY, type CatalogEntry } from '../model/index.js';
 
 export interface BlockPlugin extends CatalogEntry {
   /**
@@ -14,16 +14,8 @@ export interface BlockPlugin extends CatalogEntry {
   readonly component?: string;
 }
 
-/** Types whose text can be joined with a neighbour's. */
-export const MERGEABLE: ReadonlySet<string> = new Set([
-  'paragraph',
-  'heading',
-  'quote',
-  'bullet-list',
-  'numbered-list',
-  'todo',
-  'title',
-]);
+/** Types whose text can be joined with a neighbour's (the catalog's mergeable entries). */
+export const MERGEABLE: ReadonlySet<string> = new Set(BLOCK_CATALOG.filter((entry) => entry.mergeable).map((entry) => entry.type));
 
 const _registered: BlockPlugin[] = [];
 

@@ -28,6 +28,8 @@ export interface CatalogEntry {
   /** Copied into each new block, never shared. */
   readonly defaultMeta?: Readonly<BlockMeta>;
   readonly menuItems?: (block: Block) => readonly BlockMenuItem[];
+  /** Running text that Backspace, Delete and pastes join with a neighbour's. */
+  readonly mergeable?: true;
 }
 
 /** The category of entries that name none. */
@@ -58,17 +60,17 @@ function _backgroundAndBorder(block: Block): readonly BlockMenuItem[] {
 
 // prettier-ignore
 export const BLOCK_CATALOG: readonly CatalogEntry[] = [
-  { type: 'title',         label: 'Title',         icon: 'heading',       category: 'Basic' },
-  { type: 'paragraph',     label: 'Text',          icon: 'file-text',     category: 'Basic' },
-  { type: 'heading',       label: 'Heading',       icon: 'heading',       category: 'Basic',    defaultMeta: { level: 2 } },
+  { type: 'title',         label: 'Title',         icon: 'heading',       category: 'Basic', mergeable: true },
+  { type: 'paragraph',     label: 'Text',          icon: 'file-text',     category: 'Basic', mergeable: true },
+  { type: 'heading',       label: 'Heading',       icon: 'heading',       category: 'Basic',    defaultMeta: { level: 2 }, mergeable: true },
   { type: 'code',          label: 'Code',          icon: 'code',          category: 'Basic' },
   { type: 'mermaid',       label: 'Diagram',       icon: 'workflow',      category: 'Advanced', defaultContent: _DEFAULT_DIAGRAM, menuItems: _backgroundAndBorder },
   { type: 'equation',      label: 'Math Equation', icon: 'braces',        category: 'Advanced', defaultContent: _DEFAULT_EQUATION, menuItems: _backgroundAndBorder },
-  { type: 'quote',         label: 'Quote',         icon: 'quote',         category: 'Basic' },
+  { type: 'quote',         label: 'Quote',         icon: 'quote',         category: 'Basic', mergeable: true },
   { type: 'divider',       label: 'Divider',       icon: 'minus',         category: 'Basic' },
-  { type: 'bullet-list',   label: 'Bullet List',   icon: 'list',          category: 'Lists' },
-  { type: 'numbered-list', label: 'Numbered List', icon: 'list-ordered',  category: 'Lists' },
-  { type: 'todo',          label: 'To-do List',    icon: 'square-check',  category: 'Lists',    defaultMeta: { done: false } },
+  { type: 'bullet-list',   label: 'Bullet List',   icon: 'list',          category: 'Lists', mergeable: true },
+  { type: 'numbered-list', label: 'Numbered List', icon: 'list-ordered',  category: 'Lists', mergeable: true },
+  { type: 'todo',          label: 'To-do List',    icon: 'square-check',  category: 'Lists',    defaultMeta: { done: false }, mergeable: true },
   { type: 'callout',       label: 'Callout',       icon: 'info',          category: 'Advanced', defaultMeta: { variant: 'info' } },
   { type: 'image',         label: 'Image',         icon: 'image',         category: 'Media' },
   { type: 'link',          label: 'Link',          icon: 'external-link', category: 'Media' },

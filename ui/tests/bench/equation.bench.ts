@@ -1,4 +1,5 @@
-// Rendering 200 formulas of ordinary size through WebAssembly, beside KaTeX's
+// Rendering the sample formulas (200 of ordinary size and 48 from the environment,
+// delimiter, font, accent and colour families) through WebAssembly, beside KaTeX's
 // renderToString on the same set in the same process as the reference (the goal is at
 // least twice its throughput).
 import { readFileSync } from 'node:fs';
@@ -14,7 +15,7 @@ const formulas = readFileSync(new URL('../../../core/bench/samples/formulas.tex'
 
 beforeAll(initEngineFromFile);
 
-test('rendering 200 formulas', () => {
+test('rendering the sample formulas', () => {
   const bytes = new TextEncoder().encode(formulas.join('')).length;
   const perFormula = (ms: number): string => `${((ms * 1000) / formulas.length).toFixed(1)} µs per formula`;
   const ours = measure(`renderEquation (wasm), ${formulas.length} formulas`, bytes, () => {
@@ -24,5 +25,21 @@ test('rendering 200 formulas', () => {
     for (const formula of formulas) katex.renderToString(formula);
   });
   console.log(`renderEquation (wasm): ${perFormula(ours.msPerRun)}; KaTeX: ${perFormula(reference.msPerRun)}`);
-  console.log(`equations: ${(reference.msPerRun / ours.msPerRun).toFixed(1)}x KaTeX`);
+  // On a shared, busy machine one-second averages swing widely; the two renderers taking
+  // turns, each judged by its best round, compare them under the same load.
+  const rounds = 25;
+  let bestOurs = Infinity;
+  let bestReference = Infinity;
+  for (let round = 0; round < rounds; round++) {
+    bestOurs = Math.min(bestOurs, timeOf(() => formulas.forEach((formula) => renderEquation(formula))));
+    bestReference = Math.min(bestReference, timeOf(() => formulas.forEach((formula) => katex.renderToString(formula))));
+  }
+  console.log(`best of ${rounds} alternating rounds: renderEquation ${perFormula(bestOurs)}; KaTeX ${perFormula(bestReference)}`);
+  console.log(`equations: ${(bestReference / bestOurs).toFixed(1)}x KaTeX`);
 });
+
+function timeOf(work: () => void): number {
+  const start = performance.now();
+  work();
+  return performance.now() - start;
+}

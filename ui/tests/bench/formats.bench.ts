@@ -8,6 +8,7 @@ import { readFileSync } from 'node:fs';
 import { beforeAll, test } from 'vitest';
 import { callText } from '../../src/engine/core-instance.js';
 import type { Document } from '../../src/model/document.js';
+import type { Block } from '../../src/model/block.js';
 import {
   blocksToMarkdown,
   markdownToBlocks,
@@ -29,9 +30,9 @@ function markdownOfSize(bytes: number): string {
 }
 
 function nativeDocument(): string {
-  const document: Document = { blocks: [] };
-  while (document.blocks.length < NATIVE_BLOCKS) document.blocks.push(...markdownToBlocks(everyConstruct));
-  document.blocks.length = NATIVE_BLOCKS;
+  const blocks: Block[] = [];
+  while (blocks.length < NATIVE_BLOCKS) blocks.push(...markdownToBlocks(everyConstruct));
+  const document: Document = { blocks: blocks.slice(0, NATIVE_BLOCKS) };
   return serializeDocumentFile('bench.tamselvellit', document);
 }
 

@@ -23,12 +23,15 @@ const FENCE = '````';
 async function openAssistant(page: Page, stored: Record<string, string> = {}): Promise<string[]> {
   const errors: string[] = [];
   page.on('pageerror', (error) => errors.push(error.message));
-  await page.goto('/tests/browser/fixtures/assistant.html');
-  await page.evaluate((entries) => {
+  // The storage is set before the page's first script runs, once per test: a page that
+  // started with other contents could move a stored key away before a reload.
+  await page.addInitScript((entries) => {
+    if (sessionStorage.getItem('assistant-test-seeded')) return;
+    sessionStorage.setItem('assistant-test-seeded', 'yes');
     localStorage.clear();
     for (const [key, value] of Object.entries(entries)) localStorage.setItem(key, value);
   }, stored);
-  await page.reload();
+  await page.goto('/tests/browser/fixtures/assistant.html');
   await expect(page.locator('body[data-ready="true"]')).toBeAttached();
   return errors;
 }

@@ -45,6 +45,13 @@ test.describe('equation block', () => {
     await expect(row(page, 'e').locator('.tm-block-equation__diagram')).toBeHidden();
   });
 
+  test('an unknown command is drawn as its name and named in a note under the formula', async ({ page }) => {
+    await openEditor(page, [{ id: 'e', type: 'equation', content: '\\foo x + y' }]);
+    await expect(row(page, 'e').locator('.tm-block-equation__diagram svg .tm-equation__unknown')).toHaveCount(1);
+    await expect(row(page, 'e').locator('.tm-block-equation__note')).toHaveText('Unknown command: \\foo');
+    await expect(row(page, 'e').locator('.tm-block-equation__error')).toHaveCount(0);
+  });
+
   test('Copy puts the LaTeX on the clipboard and says so for a moment', async ({ page, context }) => {
     await context.grantPermissions(['clipboard-read', 'clipboard-write']);
     await openEditor(page, [{ id: 'e', type: 'equation', content: DEFAULT }]);

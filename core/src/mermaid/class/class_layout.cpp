@@ -15,7 +15,7 @@ constexpr std::size_t kNoteWrap = 28;  // characters per note line
 constexpr double kNoteGap = 16;        // between notes, and below the note band
 
 void sizeClassBox(GraphNode& node, const ClassMembers& members) {
-  std::size_t widest = textLength(node.label);
+  std::size_t widest = labelWidth(node.label);
   if (!members.annotation.empty()) widest = std::max(widest, textLength(members.annotation) + 4);
   for (const auto& line : members.attributes) widest = std::max(widest, textLength(line));
   for (const auto& line : members.methods) widest = std::max(widest, textLength(line));
@@ -25,12 +25,7 @@ void sizeClassBox(GraphNode& node, const ClassMembers& members) {
 }
 
 void wrapNote(ClassNote& note) {
-  for (const auto piece : edgeLabelLines(note.text)) {
-    const std::string_view trimmed = trimSpace(piece);
-    if (trimmed.empty()) continue;
-    for (auto& line : wrapText(trimmed, kNoteWrap)) note.lines.push_back(std::move(line));
-  }
-  if (note.lines.empty()) note.lines.emplace_back();
+  note.lines = wrapLabel(note.text, kNoteWrap);
   std::size_t longest = 0;
   for (const auto& line : note.lines) longest = std::max(longest, textLength(line));
   note.box.w = std::max(kMinNoteWidth, static_cast<double>(longest) * kCharWidth + 20);

@@ -46,6 +46,10 @@ struct ClassModel {
 // A class name without its generic parameters: "List~int~" → "List".
 std::string className(std::string_view written);
 
+// A name or member as shown, its generic parameters in angle brackets: "List~int~" →
+// "List<int>". Tildes pair up in order, so nesting is not told apart.
+std::string genericText(std::string_view written);
+
 ClassModel parseClassDiagram(const std::vector<std::string_view>& statements);
 
 // Sizes the boxes, lays them out top-down and places the notes in a band above them.

@@ -41,6 +41,18 @@ std::size_t nameEnd(std::string_view s, std::size_t pos) {
   return pos;
 }
 
+// Where `token` first stands in `s`. An "o" diamond must not touch a name on its own
+// side, so that "Foo-->Bar" is an arrow from Foo, not a diamond after "Fo".
+std::size_t tokenAt(std::string_view s, std::string_view token) {
+  for (std::size_t at = s.find(token); at != std::string_view::npos; at = s.find(token, at + 1)) {
+    if (token.front() == 'o' && at > 0 && isWordChar(s[at - 1])) continue;
+    const std::size_t end = at + token.size();
+    if (token.back() == 'o' && end < s.size() && isWordChar(s[end])) continue;
+    return at;
+  }
+  return std::string_view::npos;
+}
+
 // The class name ending a relation's left side, before an optional quoted multiplicity.
 std::optional<std::string_view> leftName(std::string_view before) {
   before = trimSpace(before);
@@ -50,7 +62,7 @@ std::optional<std::string_view> leftName(std::string_view before) {
     before = trimSpace(before.substr(0, open));
   }
   std::size_t start = before.size();
-  while (start > 0 && isWordChar(before[start - 1])) --start;
+  while (start > 0 && isNameChar(before[start - 1])) --start;
   if (start == before.size()) return std::nullopt;
   return before.substr(start);
 }
@@ -63,11 +75,11 @@ std::optional<std::string_view> rightName(std::string_view after) {
       if (close == std::string_view::npos) continue;
       const std::size_t name = skipSpace(after, close + 1);
       std::size_t end = name;
-      while (end < after.size() && isWordChar(after[end])) ++end;
+      while (end < after.size() && isNameChar(after[end])) ++end;
       if (end > name) return after.substr(name, end - name);
-    } else if (isWordChar(after[pos])) {
+    } else if (isNameChar(after[pos])) {
       std::size_t end = pos;
-      while (end < after.size() && isWordChar(after[end])) ++end;
+      while (end < after.size() && isNameChar(after[end])) ++end;
       return after.substr(pos, end - pos);
     }
   }
@@ -131,7 +143,7 @@ class ClassParser {
 
   bool relation(std::string_view s) {
     for (const auto& token : kRelationTokens) {
-      const std::size_t at = s.find(token.text);
+      const std::size_t at = tokenAt(s, token.text);
       if (at == std::string_view::npos) continue;
       std::string_view after = s.substr(at + token.text.size());
       std::string_view label;
@@ -165,9 +177,9 @@ class ClassParser {
     if (line.size() >= 4 && line.starts_with("<<") && line.ends_with(">>")) {
       members.annotation = trimSpace(line.substr(2, line.size() - 4));
     } else if (line.find('(') != std::string_view::npos) {
-      members.methods.emplace_back(line);
+      members.methods.push_back(genericText(line));
     } else {
-      members.attributes.emplace_back(line);
+      members.attributes.push_back(genericText(line));
     }
   }
 
@@ -175,6 +187,7 @@ class ClassParser {
     bool created = false;
     const int index = model_.classes.intern(className(written), &created);
     if (created) model_.members.emplace_back();
+    if (written.find('~') != std::string_view::npos) model_.classes[index].label = genericText(written);
     return index;
   }
 
@@ -184,6 +197,17 @@ class ClassParser {
 };
 
 }  // namespace
+
+std::string genericText(std::string_view written) {
+  std::string text(written);
+  bool opening = true;
+  for (char& c : text) {
+    if (c != '~') continue;
+    c = opening ? '<' : '>';
+    opening = !opening;
+  }
+  return text;
+}
 
 std::string className(std::string_view written) {
   std::string name;

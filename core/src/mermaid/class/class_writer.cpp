@@ -66,10 +66,10 @@ void writeClassBox(std::string& out, const GraphNode& box, const ClassMembers& m
     appendEscaped(out, members.annotation);
     out += "\u00BB</text>";
     Tag(out, "text").attr("class", "tm-mermaid__class-name").num("x", cx).num("y", box.y + 28)
-        .attr("text-anchor", "middle").text(box.label);
+        .attr("text-anchor", "middle").lines(box.label, cx, Tag::Stack::Centred);
   } else {
     Tag(out, "text").attr("class", "tm-mermaid__class-name").num("x", cx).num("y", box.y + 13)
-        .attr("text-anchor", "middle").attr("dominant-baseline", "central").text(box.label);
+        .attr("text-anchor", "middle").attr("dominant-baseline", "central").lines(box.label, cx, Tag::Stack::Centred);
   }
   if (!members.hasMembers()) return;
   const ClassBoxBands bands = classBoxBands(members);

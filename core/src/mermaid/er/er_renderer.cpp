@@ -12,7 +12,7 @@ namespace {
 constexpr double kErRankGap = 120;
 
 void sizeEntity(GraphNode& box, const std::vector<std::string>& attributes) {
-  std::size_t widest = textLength(box.label) + 2;
+  std::size_t widest = labelWidth(box.label) + 2;
   for (const auto& line : attributes) widest = std::max(widest, textLength(line));
   box.w = std::max(110.0, static_cast<double>(widest) * kCharWidth + 20);
   box.h = 28 + (attributes.empty() ? 0 : static_cast<double>(attributes.size()) * kLineHeight + 8);

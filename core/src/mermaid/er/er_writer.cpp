@@ -53,7 +53,7 @@ void writeEntity(std::string& out, const GraphNode& box, const std::vector<std::
   Tag(out, "rect").attr("class", "tm-mermaid__er-header").num("x", box.x).num("y", box.y).num("width", box.w)
       .num("height", kHeaderHeight).attr("rx", "4").close();
   Tag(out, "text").attr("class", "tm-mermaid__class-name").num("x", box.x + box.w / 2).num("y", box.y + 14)
-      .attr("text-anchor", "middle").attr("dominant-baseline", "central").text(box.label);
+      .attr("text-anchor", "middle").attr("dominant-baseline", "central").lines(box.label, box.x + box.w / 2, Tag::Stack::Centred);
   if (attributes.empty()) return;
   const double top = box.y + kHeaderHeight;
   Tag(out, "line").attr("class", "tm-mermaid__class-divider").num("x1", box.x).num("y1", top).num("x2", box.x + box.w)

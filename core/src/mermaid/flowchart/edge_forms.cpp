@@ -126,25 +126,33 @@ std::optional<EdgeParts> EdgeScanner::parts(std::size_t from, const Fit& fit) co
                    stripQuotes(text_.substr(fit.labelStart, fit.labelEnd - fit.labelStart)), op.directed, op.style};
 }
 
+// The edge whose operator comes first after `from`; at one position a pipe label wins
+// over a labelled form, which wins over a plain operator (in table order). So in
+// "A --> B -->|x| C" the first edge is "A --> B", not "A --> B" -> "C".
 std::optional<EdgeParts> EdgeScanner::edgeAt(std::size_t from) const {
+  std::optional<Fit> best;
+  const auto consider = [&best](const Fit& fit) {
+    if (!best || fit.at < best->at) best = fit;
+  };
   // Every form needs some text before its operator.
   const auto firstAfter = [from](const std::vector<Fit>& fits) {
     return std::upper_bound(fits.begin(), fits.end(), from, [](std::size_t at, const Fit& fit) { return at < fit.at; });
   };
-  if (auto fit = firstAfter(pipeFits_); fit != pipeFits_.end()) return parts(from, *fit);
+  if (auto fit = firstAfter(pipeFits_); fit != pipeFits_.end()) consider(*fit);
   for (const auto& fits : labelledFits_)
-    if (auto fit = firstAfter(fits); fit != fits.end()) return parts(from, *fit);
-  // Plain: each operator's first occurrence in the tail, in order, counts when some text
-  // stands before and after it.
+    if (auto fit = firstAfter(fits); fit != fits.end()) consider(*fit);
+  // Plain: each operator's first occurrence in the tail counts when some text stands
+  // before and after it.
   for (std::size_t op = 0; op < occurrences_.size(); ++op) {
     const auto& positions = occurrences_[op];
-    const auto at = std::lower_bound(positions.begin(), positions.end(), from);
-    if (at == positions.end() || *at == from) continue;
+    auto at = std::upper_bound(positions.begin(), positions.end(), from);
+    if (at == positions.end() || (best && *at >= best->at)) continue;
     const std::size_t rightStart = *at + kOperators[op].text.size();
     if (skipSpace(text_, rightStart) >= text_.size()) continue;
-    return parts(from, {*at, rightStart, rightStart, rightStart, static_cast<int>(op)});
+    consider({*at, rightStart, rightStart, rightStart, static_cast<int>(op)});
   }
-  return std::nullopt;
+  if (!best) return std::nullopt;
+  return parts(from, *best);
 }
 
 std::optional<EdgeParts> parseEdge(std::string_view text) { return EdgeScanner(text).edgeAt(0); }

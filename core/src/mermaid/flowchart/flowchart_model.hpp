@@ -18,7 +18,7 @@ struct FlowchartModel {
 inline constexpr int kMaxChainEdges = 200;  // edges one statement may chain
 
 // Reads the header's direction and every later statement. Statements are split at ";"
-// (quotes do not protect it); unknown ones become plain node references.
+// outside double quotes; unknown ones become plain node references.
 FlowchartModel parseFlowchart(const std::vector<std::string_view>& statements);
 
 }  // namespace vellit::mermaid

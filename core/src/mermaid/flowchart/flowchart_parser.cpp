@@ -1,10 +1,14 @@
 #include <optional>
+#include <unordered_map>
+#include <utility>
 #include <unordered_set>
 
 #include "../toolkit/source_text.hpp"
 #include "edge_forms.hpp"
 #include "flowchart_model.hpp"
+#include "markdown_label.hpp"
 #include "node_reference.hpp"
+#include "node_styles.hpp"
 
 namespace vellit::mermaid {
 
@@ -14,8 +18,8 @@ constexpr std::pair<std::string_view, Direction> kDirections[] = {
     {"TB", Direction::TB}, {"TD", Direction::TB}, {"BT", Direction::BT}, {"RL", Direction::RL}, {"LR", Direction::LR},
 };
 
-// Statements that style or link nodes, which the drawing ignores.
-constexpr std::string_view kIgnoredKeywords[] = {"direction", "click", "style", "classDef", "class", "linkStyle"};
+// Statements that link nodes or style edges, which the drawing ignores.
+constexpr std::string_view kIgnoredKeywords[] = {"direction", "click", "linkStyle"};
 
 Direction headerDirection(std::string_view header) {
   const std::size_t keyword = startsWithKeyword(header, "graph") ? 5 : 9;  // "flowchart"
@@ -25,21 +29,34 @@ Direction headerDirection(std::string_view header) {
   return Direction::TB;
 }
 
+// Where the statement starting at `start` ends: the next ";" outside double quotes, or
+// the end of the line.
+std::size_t statementEnd(std::string_view line, std::size_t start) {
+  bool quoted = false;
+  for (std::size_t i = start; i < line.size(); ++i) {
+    if (line[i] == '"') quoted = !quoted;
+    else if (line[i] == ';' && !quoted) return i;
+  }
+  return line.size();
+}
+
 class FlowchartParser {
  public:
   void statement(std::string_view text) {
     if (startsWithIgnoringCase(text, "subgraph") && isSpaceAt(text, 8)) return openSubgraph(trimSpace(text.substr(8)));
     if (equalsIgnoringCase(text, "end")) {
-      if (!open_.empty()) open_.pop_back();
+      if (!open_.empty()) closeSubgraph();
       return;
     }
     for (const auto keyword : kIgnoredKeywords)
       if (startsWithKeyword(text, keyword)) return;
+    if (styles_.statement(text)) return;
     if (!edgeChain(text)) reference(text);
   }
 
   FlowchartModel finish(Direction direction) {
     model_.direction = direction;
+    styles_.apply(model_.nodes);
     return std::move(model_);
   }
 
@@ -55,14 +72,27 @@ class FlowchartParser {
       subgraph.id = subgraph.label = stripQuotes(rest);
     }
     open_.push_back(static_cast<int>(model_.subgraphs.size()));
+    subgraphIndex_.try_emplace(subgraph.id, static_cast<int>(model_.subgraphs.size()));
     model_.subgraphs.push_back(std::move(subgraph));
     memberSets_.emplace_back();
+    reach_.push_back({-1, -1});
+  }
+
+  // The closing subgraph's nodes are inside its parent too.
+  void closeSubgraph() {
+    const auto [first, last] = reach_[static_cast<std::size_t>(open_.back())];
+    open_.pop_back();
+    if (open_.empty() || first < 0) return;
+    auto& parent = reach_[static_cast<std::size_t>(open_.back())];
+    if (parent.first < 0) parent.first = first;
+    parent.second = last;
   }
 
   // Registers a node reference; the node's index, or none when the text names no node.
   std::optional<int> reference(std::string_view text) {
     auto ref = parseNodeReference(text);
     if (!ref) return std::nullopt;
+    if (!ref->className.empty()) styles_.assignClass(ref->id, ref->className);
     bool created = false;
     const int index = model_.nodes.intern(ref->id, &created);
     if (created || ref->explicitForm) {
@@ -70,11 +100,28 @@ class FlowchartParser {
       node.label = std::move(ref->label);
       node.shape = ref->shape;
     }
+    if (!open_.empty()) {  // the innermost subgraph reaches it; its parents when it closes
+      auto& [first, last] = reach_[static_cast<std::size_t>(open_.back())];
+      if (first < 0) first = index;
+      last = index;
+    }
     if (!open_.empty()) {
       const auto innermost = static_cast<std::size_t>(open_.back());
       if (memberSets_[innermost].insert(index).second) model_.subgraphs[innermost].members.push_back(index);
     }
     return index;
+  }
+
+  // An edge's end. A plain id that names an earlier subgraph holding nodes (its own or
+  // its nested subgraphs') means the subgraph: the edge then enters at the first node
+  // mentioned inside it or leaves from the last one, and no node of that name is made.
+  std::optional<int> endpoint(std::string_view text, bool isTarget) {
+    const std::string_view id = trimSpace(text);
+    if (const auto it = subgraphIndex_.find(std::string(id)); it != subgraphIndex_.end()) {
+      const auto [first, last] = reach_[static_cast<std::size_t>(it->second)];
+      if (first >= 0 && model_.nodes.find(id) < 0) return isTarget ? first : last;
+    }
+    return reference(text);
   }
 
   // "A --> B --> C": each edge's right text, when it is itself an edge, gives its left
@@ -93,15 +140,18 @@ class FlowchartParser {
       chain.push_back(*next);
     }
     for (const auto& part : chain) {
-      const auto from = reference(part.left);
-      const auto to = reference(part.right);
-      if (from && to) model_.edges.push_back({*from, *to, std::string(part.label), part.directed, part.style});
+      const auto from = endpoint(part.left, /*isTarget=*/false);
+      const auto to = endpoint(part.right, /*isTarget=*/true);
+      if (from && to) model_.edges.push_back({*from, *to, markdownLabel(part.label), part.directed, part.style});
     }
     return true;
   }
 
   FlowchartModel model_;
+  NodeStyles styles_;
   std::vector<int> open_;  // indices of the open subgraphs, innermost last
+  std::unordered_map<std::string, int> subgraphIndex_;  // first subgraph of each id
+  std::vector<std::pair<int, int>> reach_;  // per subgraph: first and last node inside it, nested ones too
   std::vector<std::unordered_set<int>> memberSets_;
 };
 
@@ -112,8 +162,7 @@ FlowchartModel parseFlowchart(const std::vector<std::string_view>& statements) {
   for (std::size_t i = 1; i < statements.size(); ++i) {
     const std::string_view line = statements[i];
     for (std::size_t start = 0; start <= line.size();) {
-      std::size_t end = line.find(';', start);
-      if (end == std::string_view::npos) end = line.size();
+      const std::size_t end = statementEnd(line, start);
       const std::string_view piece = trimSpace(line.substr(start, end - start));
       if (!piece.empty()) parser.statement(piece);
       start = end + 1;

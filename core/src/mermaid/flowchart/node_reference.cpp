@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "../toolkit/source_text.hpp"
+#include "markdown_label.hpp"
 
 namespace vellit::mermaid {
 
@@ -80,6 +81,20 @@ void readAttributes(std::string_view inner, NodeReference& ref) {
   ref.label = label ? *label : (title ? *title : ref.id);
 }
 
+// Icon names ("fa:fa-car Car", "fab:fa-github") are not drawn: the text beside them is.
+std::string withoutIcons(std::string label) {
+  for (std::size_t at = label.find(":fa-"); at != std::string::npos; at = label.find(":fa-", at)) {
+    std::size_t start = at;
+    while (start > 0 && isWordChar(label[start - 1])) --start;
+    std::size_t end = at + 4;
+    while (end < label.size() && (isWordChar(label[end]) || label[end] == '-')) ++end;
+    if (end < label.size() && label[end] == ' ') ++end;
+    label.erase(start, end - start);
+    at = start;
+  }
+  return label;
+}
+
 }  // namespace
 
 Shape shapeNamed(std::string_view name) {
@@ -89,12 +104,29 @@ Shape shapeNamed(std::string_view name) {
   return Shape::Rect;
 }
 
+namespace {
+
+// Splits a trailing ":::name" (names of word characters, "-" and ",") off a reference.
+std::string_view takeClassName(std::string_view& text) {
+  const std::size_t at = text.rfind(":::");
+  if (at == std::string_view::npos || at + 3 >= text.size()) return {};
+  const std::string_view name = text.substr(at + 3);
+  for (const char c : name)
+    if (!isWordChar(c) && c != '-' && c != ',') return {};
+  text = trimSpace(text.substr(0, at));
+  return name;
+}
+
+}  // namespace
+
 std::optional<NodeReference> parseNodeReference(std::string_view text) {
   text = trimSpace(text);
+  const std::string_view className = takeClassName(text);
   std::size_t idEnd = 0;
   while (idEnd < text.size() && isIdChar(text[idEnd])) ++idEnd;
   if (idEnd == 0) return std::nullopt;
   NodeReference ref;
+  ref.className = className;
   ref.id = text.substr(0, idEnd);
   ref.label = ref.id;
   const std::string_view rest = text.substr(skipSpace(text, idEnd));
@@ -106,7 +138,7 @@ std::optional<NodeReference> parseNodeReference(std::string_view text) {
   for (const auto& form : kBracketForms) {
     if (rest.size() < form.open.size() + form.close.size() || !rest.starts_with(form.open) || !rest.ends_with(form.close))
       continue;
-    ref.label = stripQuotes(rest.substr(form.open.size(), rest.size() - form.open.size() - form.close.size()));
+    ref.label = withoutIcons(markdownLabel(stripQuotes(rest.substr(form.open.size(), rest.size() - form.open.size() - form.close.size()))));
     ref.shape = form.shape;
     ref.explicitForm = true;
     return ref;

@@ -15,6 +15,7 @@ struct NodeReference {
   std::string label;
   Shape shape = Shape::Rect;
   bool explicitForm = false;  // a bracket or attribute form gave label and shape
+  std::string_view className;  // from a trailing ":::name", else empty
 };
 
 // Reads a node reference; none when the text does not start with an id character

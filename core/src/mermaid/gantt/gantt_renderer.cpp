@@ -45,7 +45,7 @@ GanttLayout layOut(const GanttModel& model) {
   layout.first = model.tasks[0].start;
   layout.last = model.tasks[0].end;
   for (const auto& task : model.tasks) {
-    longestLabel = std::max(longestLabel, textLength(task.label));
+    longestLabel = std::max(longestLabel, labelWidth(task.label));
     layout.first = std::min(layout.first, task.start);
     layout.last = std::max(layout.last, task.end);
   }
@@ -84,7 +84,7 @@ void writeSectionBands(std::string& out, const GanttModel& model, const GanttLay
           .num("width", layout.width - 2 * kMargin).num("height", bottom - top).attr("rx", "4")
           .attr("fill", sectionColour(section)).attr("fill-opacity", "0.07").close();
       Tag(out, "text").attr("class", "tm-mermaid__gantt-section-label").num("x", 32).num("y", top + 15)
-          .text(model.sections[static_cast<std::size_t>(section)]);
+          .lines(model.sections[static_cast<std::size_t>(section)], 32, Tag::Stack::Centred);
     }
     first = last + 1;
   }
@@ -114,7 +114,7 @@ void writeAxis(std::string& out, const GanttLayout& layout) {
 
 void writeTask(std::string& out, const GanttTask& task, double rowTop, const GanttLayout& layout) {
   Tag(out, "text").attr("class", "tm-mermaid__gantt-task-label").num("x", 32).num("y", rowTop + 13)
-      .attr("dominant-baseline", "central").text(task.label);
+      .attr("dominant-baseline", "central").lines(task.label, 32, Tag::Stack::Centred);
   const std::string_view colour = sectionColour(task.section);
   const double x = layout.xOf(task.start);
   if (task.milestone) {

@@ -1,5 +1,6 @@
 // Git graphs: commits in columns by source order, one lane per branch, edges from each
 // commit's parents, merges joining two lanes.
+#include <algorithm>
 #include <string>
 
 #include "../kind_renderers.hpp"
@@ -14,20 +15,38 @@ namespace {
 
 constexpr double kFirstColumn = kMargin + 78;  // room for the branch names
 constexpr double kColumnPitch = 56;
+constexpr double kLabelGap = 14;  // between the labels of neighbouring commits
 constexpr double kFirstLane = kMargin + 22;
 constexpr double kLanePitch = 46;
 
-Point at(const GitCommit& commit) {
-  return {kFirstColumn + (commit.column - 1) * kColumnPitch, kFirstLane + static_cast<double>(commit.lane) * kLanePitch};
-}
+// Columns part wide enough that no two commit labels touch, and the first and last
+// labels stay inside the drawing.
+struct Columns {
+  double first = kFirstColumn;
+  double pitch = kColumnPitch;
+  double widestLabel = 0;
+
+  explicit Columns(const GitModel& model) {
+    for (const auto& commit : model.commits)
+      widestLabel = std::max(widestLabel, static_cast<double>(labelWidth(commit.label)) * kCharWidth);
+    pitch = std::max(kColumnPitch, widestLabel + kLabelGap);
+    first = std::max(kFirstColumn, kMargin + widestLabel / 2);
+  }
+
+  Point at(const GitCommit& commit) const {
+    return {first + (commit.column - 1) * pitch, kFirstLane + static_cast<double>(commit.lane) * kLanePitch};
+  }
+};
 
 void draw(std::string& out, const GitModel& model) {
-  const double width = at(model.commits.back()).x + 2 * kMargin;
+  const Columns columns(model);
+  const auto at = [&columns](const GitCommit& commit) { return columns.at(commit); };
+  const double width = at(model.commits.back()).x + std::max(2 * kMargin, columns.widestLabel / 2 + kMargin);
   const double height = kFirstLane + static_cast<double>(model.branches.size() - 1) * kLanePitch + 30;
   openEnvelope(out, width, height);
   for (std::size_t lane = 0; lane < model.branches.size(); ++lane)
     Tag(out, "text").attr("class", "tm-mermaid__git-branch").num("x", kMargin).num("y", kFirstLane + static_cast<double>(lane) * kLanePitch)
-        .attr("dominant-baseline", "central").attr("fill", paletteColor(lane)).text(model.branches[lane]);
+        .attr("dominant-baseline", "central").attr("fill", paletteColor(lane)).lines(model.branches[lane], kMargin, Tag::Stack::Centred);
   for (const auto& edge : model.edges) {
     const Point from = at(model.commits[edge.from]), to = at(model.commits[edge.to]);
     if (from.y == to.y) {
@@ -45,7 +64,7 @@ void draw(std::string& out, const GitModel& model) {
     Tag(out, "circle").attr("class", "tm-mermaid__git-commit").num("cx", p.x).num("cy", p.y).attr("r", commit.merge ? "5" : "6")
         .attr("fill", paletteColor(commit.lane)).close();
     if (!commit.label.empty())
-      Tag(out, "text").attr("class", "tm-mermaid__git-tag").num("x", p.x).num("y", p.y - 12).attr("text-anchor", "middle").text(commit.label);
+      Tag(out, "text").attr("class", "tm-mermaid__git-tag").num("x", p.x).num("y", p.y - 12).attr("text-anchor", "middle").lines(commit.label, p.x, Tag::Stack::Upward);
   }
   closeEnvelope(out);
 }

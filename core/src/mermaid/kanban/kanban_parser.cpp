@@ -62,7 +62,7 @@ std::vector<KanbanColumn> parseKanban(const std::vector<IndentedLine>& lines) {
       columns.push_back({item.label, {}});
       continue;
     }
-    columns.back().cards.push_back({wrapText(item.label, kCardWrap), item.priority, item.assigned});
+    columns.back().cards.push_back({wrapLabel(item.label, kCardWrap), item.priority, item.assigned});
   }
   return columns;
 }

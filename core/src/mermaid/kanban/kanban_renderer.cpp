@@ -59,7 +59,7 @@ std::string draw(const std::vector<KanbanColumn>& columns) {
     Tag(out, "rect").attr("class", "tm-mermaid__kanban-lane").num("x", x).num("y", kMargin).num("width", kColumnWidth)
         .num("height", laneHeight).attr("rx", "6").close();
     Tag(out, "text").attr("class", "tm-mermaid__kanban-header").num("x", x + kColumnWidth / 2).num("y", 45)
-        .attr("text-anchor", "middle").text(columns[k].title);
+        .attr("text-anchor", "middle").lines(columns[k].title, x + kColumnWidth / 2, Tag::Stack::Centred);
     Tag(out, "line").attr("class", "tm-mermaid__kanban-divider").num("x1", x + 8).num("y1", 51).num("x2", x + kColumnWidth - 8)
         .num("y2", 51).close();
     double y = kCardsTop;

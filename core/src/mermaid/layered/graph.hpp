@@ -26,12 +26,21 @@ inline bool isVertical(Direction d) { return d == Direction::TB || d == Directio
 
 enum class LineStyle { Solid, Dotted, Thick };
 
+// Colours a source gives a node (classDef, class, style, ":::"): CSS colour values that
+// were checked to be plain, empty when not given.
+struct NodeColours {
+  std::string fill;
+  std::string stroke;
+  std::string text;
+};
+
 // A node's index in its graph is its order: the position of its first mention in the
 // source, which breaks every tie of the layout.
 struct GraphNode {
   std::string id;
   std::string label;
   Shape shape = Shape::Rect;
+  NodeColours colours;
   int rank = 0;
   double x = 0, y = 0, w = 0, h = 0;  // top-left corner and size
 };

@@ -20,7 +20,7 @@ double detourMargin(const std::vector<GraphNode>& nodes, const std::vector<Graph
     if (span == 1) continue;
     detour = true;
     if (!edge.label.empty())
-      widestLabel = std::max(widestLabel, static_cast<double>(textLength(edge.label)) * kCharWidth + 8);
+      widestLabel = std::max(widestLabel, static_cast<double>(labelWidth(edge.label)) * kCharWidth + 8);
   }
   return detour ? kLoopOffset + widestLabel / 2 + 12 : 0;
 }

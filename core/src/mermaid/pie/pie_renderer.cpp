@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <unordered_map>
 
 #include "../kind_renderers.hpp"
 #include "../toolkit/diagram_title.hpp"
@@ -37,7 +38,7 @@ PieLayout layOut(const PieModel& model, const std::vector<std::string>& legendTe
   layout.legendX = layout.centre.x + kRadius + kLegendGap;
   double legendWidth = 0;
   for (const auto& text : legendTexts)
-    legendWidth = std::max(legendWidth, static_cast<double>(textLength(text)) * kCharWidth + 22);
+    legendWidth = std::max(legendWidth, static_cast<double>(labelWidth(text)) * kCharWidth + 22);
   const double legendHeight = static_cast<double>(legendTexts.size()) * kLegendRow;
   const double contentTop = kMargin + layout.band;
   layout.legendTop = contentTop + std::max(0.0, (2 * kRadius - legendHeight) / 2);
@@ -74,11 +75,10 @@ void writeSlice(std::string& out, Point centre, double start, double fraction, s
 }
 
 std::string drawPie(const PieModel& model, double sum) {
-  std::vector<std::string> percents, legendTexts;
-  for (const auto& slice : model.slices) {
-    percents.push_back(pieSharePercent(slice.value, sum));
-    legendTexts.push_back(std::string(slice.label) + " (" + percents.back() + ")");
-  }
+  const std::vector<std::string> percents = pieShares(model.slices, sum);
+  std::vector<std::string> legendTexts;
+  for (std::size_t i = 0; i < model.slices.size(); ++i)
+    legendTexts.push_back(std::string(model.slices[i].label) + " (" + percents[i] + ")");
   const PieLayout layout = layOut(model, legendTexts);
   std::string out;
   openEnvelope(out, layout.width, layout.height);
@@ -99,7 +99,7 @@ std::string drawPie(const PieModel& model, double sum) {
     Tag(out, "rect").num("x", layout.legendX).num("y", y).num("width", kSwatch).num("height", kSwatch).attr("rx", "2")
         .attr("fill", paletteColor(i)).close();
     Tag(out, "text").attr("class", "tm-mermaid__legend").num("x", layout.legendX + 18).num("y", y + 6)
-        .attr("dominant-baseline", "central").text(legendTexts[i]);
+        .attr("dominant-baseline", "central").lines(legendTexts[i], layout.legendX + 18, Tag::Stack::Centred);
   }
   closeEnvelope(out);
   return out;
@@ -109,6 +109,24 @@ std::string drawPie(const PieModel& model, double sum) {
 
 std::string pieSharePercent(double value, double sum) {
   return formatCoord(std::floor(value / sum * 1000 + 0.5) / 10) + "%";
+}
+
+std::vector<std::string> pieShares(const std::vector<PieSlice>& slices, double sum) {
+  // Whole percents, and per whole percent the first value seen and whether another differs.
+  std::vector<long long> whole;
+  std::unordered_map<long long, std::pair<double, bool>> seen;
+  for (const auto& slice : slices) {
+    const long long rounded = static_cast<long long>(std::floor(slice.value / sum * 100 + 0.5));
+    whole.push_back(rounded);
+    const auto [it, inserted] = seen.try_emplace(rounded, slice.value, false);
+    if (!inserted && it->second.first != slice.value) it->second.second = true;
+  }
+  std::vector<std::string> shares;
+  for (std::size_t i = 0; i < slices.size(); ++i) {
+    if (seen[whole[i]].second) shares.push_back(pieSharePercent(slices[i].value, sum));
+    else shares.push_back(std::to_string(whole[i]) + "%");
+  }
+  return shares;
 }
 
 RenderResult renderPieChart(const DiagramSource& source, const MermaidOptions&) {

@@ -55,14 +55,14 @@ void draw(std::string& out, const QuadrantModel& model) {
         .attr("fill-opacity", "0.1").close();
     if (!model.labels[q].empty())
       Tag(out, "text").attr("class", "tm-mermaid__quad-label").num("x", x + half / 2).num("y", y + 16)
-          .attr("text-anchor", "middle").text(model.labels[q]);
+          .attr("text-anchor", "middle").lines(model.labels[q], x + half / 2, Tag::Stack::Centred);
   }
   Tag(out, "rect").attr("class", "tm-mermaid__quad-frame").num("x", kLeft).num("y", top).num("width", kSide).num("height", kSide).close();
   Tag(out, "line").attr("class", "tm-mermaid__quad-axis").num("x1", centre.x).num("y1", top).num("x2", centre.x).num("y2", top + kSide).close();
   Tag(out, "line").attr("class", "tm-mermaid__quad-axis").num("x1", kLeft).num("y1", centre.y).num("x2", kLeft + kSide).num("y2", centre.y).close();
   if (!model.xAxis.empty())
     Tag(out, "text").attr("class", "tm-mermaid__quad-axis-label").num("x", centre.x).num("y", top + kSide + 24)
-        .attr("text-anchor", "middle").text(model.xAxis);
+        .attr("text-anchor", "middle").lines(model.xAxis, centre.x, Tag::Stack::Centred);
   if (!model.yAxis.empty()) {
     const double x = kLeft - 22;
     std::string rotate = "rotate(-90 " + formatCoord(x) + " " + formatCoord(centre.y) + ")";
@@ -73,7 +73,7 @@ void draw(std::string& out, const QuadrantModel& model) {
     const double x = kLeft + std::clamp(p.x, 0.0, 1.0) * kSide;
     const double y = top + (1 - std::clamp(p.y, 0.0, 1.0)) * kSide;
     Tag(out, "circle").attr("class", "tm-mermaid__quad-point").num("cx", x).num("cy", y).attr("r", "5").close();
-    Tag(out, "text").attr("class", "tm-mermaid__quad-point-text").num("x", x + 8).num("y", y).attr("dominant-baseline", "central").text(p.name);
+    Tag(out, "text").attr("class", "tm-mermaid__quad-point-text").num("x", x + 8).num("y", y).attr("dominant-baseline", "central").lines(p.name, x + 8, Tag::Stack::Centred);
   }
   closeEnvelope(out);
 }

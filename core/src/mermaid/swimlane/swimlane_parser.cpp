@@ -19,7 +19,7 @@ SwimlaneModel parseSwimlane(const std::vector<IndentedLine>& lines) {
       model.lanes.push_back(*lane);
     } else if (!model.lanes.empty()) {
       const std::string_view label = bracketedLabel(line.text, /*dashInId=*/true).value_or(line.text);
-      model.steps.push_back({wrapText(label, kStepWrap), model.lanes.size() - 1});
+      model.steps.push_back({wrapLabel(label, kStepWrap), model.lanes.size() - 1});
     }
   }
   return model;

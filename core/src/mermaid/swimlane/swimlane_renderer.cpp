@@ -82,7 +82,7 @@ std::string draw(const SwimlaneModel& model) {
     Tag(out, "rect").attr("class", k % 2 == 0 ? "tm-mermaid__lane" : "tm-mermaid__lane-alt").num("x", kMargin).num("y", top)
         .num("width", width - 2 * kMargin).num("height", laneHeight).close();
     Tag(out, "text").attr("class", "tm-mermaid__lane-label").num("x", 34).num("y", top + laneHeight / 2)
-        .attr("dominant-baseline", "central").text(model.lanes[k]);
+        .attr("dominant-baseline", "central").lines(model.lanes[k], 34, Tag::Stack::Centred);
   }
   Tag(out, "line").attr("class", "tm-mermaid__lane-divider").num("x1", x0).num("y1", lanesTop).num("x2", x0)
       .num("y2", lanesTop + static_cast<double>(model.lanes.size()) * laneHeight).close();

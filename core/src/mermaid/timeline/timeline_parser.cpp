@@ -32,7 +32,7 @@ TimelineModel parseTimeline(const std::vector<std::string_view>& statements) {
       start = colon + 1;
       if (part.empty()) continue;
       if (first) period.label = part;
-      else period.events.push_back(wrapText(part, kEventWrap));
+      else period.events.push_back(wrapLabel(part, kEventWrap));
       first = false;
     }
     if (first) continue;

@@ -37,7 +37,7 @@ TimelineLayout layOut(const TimelineModel& model) {
   TimelineLayout layout;
   double tallestColumn = 0;
   for (const auto& period : model.periods) {
-    layout.columnWidth = std::max(layout.columnWidth, static_cast<double>(textLength(period.label)) * kCharWidth + 16);
+    layout.columnWidth = std::max(layout.columnWidth, static_cast<double>(labelWidth(period.label)) * kCharWidth + 16);
     double column = 0;
     for (const auto& lines : period.events) {
       std::size_t longest = 0;
@@ -68,7 +68,7 @@ void writeSectionStrips(std::string& out, const TimelineModel& model, const Time
       Tag(out, "rect").num("x", left).num("y", y).num("width", right - left).num("height", kStripHeight).attr("rx", "4")
           .attr("fill", colour).attr("fill-opacity", "0.18").close();
       Tag(out, "text").attr("class", "tm-mermaid__timeline-section").num("x", (left + right) / 2).num("y", y + kStripHeight / 2)
-          .attr("text-anchor", "middle").attr("dominant-baseline", "central").text(model.sections[static_cast<std::size_t>(section)]);
+          .attr("text-anchor", "middle").attr("dominant-baseline", "central").lines(model.sections[static_cast<std::size_t>(section)], (left + right) / 2, Tag::Stack::Centred);
     }
     first = last + 1;
   }
@@ -79,7 +79,7 @@ void writeColumn(std::string& out, const TimelinePeriod& period, double x, std::
   Tag(out, "rect").attr("class", "tm-mermaid__timeline-period").num("x", x).num("y", layout.periodTop).num("width", w)
       .num("height", kPeriodHeight).attr("rx", "6").attr("fill", colour).attr("fill-opacity", "0.2").attr("stroke", colour).close();
   Tag(out, "text").attr("class", "tm-mermaid__timeline-period-text").num("x", centre).num("y", layout.periodTop + kPeriodHeight / 2)
-      .attr("text-anchor", "middle").attr("dominant-baseline", "central").text(period.label);
+      .attr("text-anchor", "middle").attr("dominant-baseline", "central").lines(period.label, centre, Tag::Stack::Centred);
   if (period.events.empty()) return;
   Tag(out, "line").attr("class", "tm-mermaid__timeline-connector").num("x1", centre).num("y1", layout.periodTop + kPeriodHeight)
       .num("x2", centre).num("y2", layout.eventsTop).attr("stroke", colour).close();

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "svg_format.hpp"
+#include "text_measure.hpp"
 
 namespace vellit::mermaid {
 
@@ -57,6 +58,20 @@ void Tag::text(std::string_view text) {
 }
 
 void Tag::open() { out_ += '>'; }
+
+void Tag::lines(std::string_view label, double x, Stack stack) {
+  if (label.find('<') == std::string_view::npos) return text(label);
+  const auto pieces = textLines(label);
+  if (pieces.size() == 1) return text(label);
+  out_ += '>';
+  const double extra = static_cast<double>(pieces.size() - 1) * kLineHeight;
+  double dy = stack == Stack::Centred ? -extra / 2 : stack == Stack::Upward ? -extra : 0;
+  for (const auto piece : pieces) {
+    Tag(out_, "tspan").num("x", x).attr("dy", formatCoord(dy) + "px").text(piece);
+    dy = kLineHeight;
+  }
+  end(out_, name_);
+}
 
 void end(std::string& out, std::string_view name) {
   out += "</";

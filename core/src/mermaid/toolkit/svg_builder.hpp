@@ -32,6 +32,13 @@ class Tag {
   void text(std::string_view text);   // `>` escaped text `</name>`
   void open();                        // `>`: children follow, then end(out, name)
 
+  // `>` then the label, `</name>`. A label with break tags (see textLines) becomes one
+  // `tspan` per line at `x`, 18 apart; `stack` says where the lines go relative to the
+  // element's own y: centred on it, growing upward from it (the last line sits on y) or
+  // downward (the first line sits on y). A label without breaks is written as text().
+  enum class Stack { Centred, Upward, Downward };
+  void lines(std::string_view label, double x, Stack stack);
+
  private:
   std::string& out_;
   std::string_view name_;

@@ -52,13 +52,40 @@ bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 }  // namespace
 
 std::vector<std::string_view> splitLabelLines(std::string_view label) {
-  auto lines = splitAtBreaks(label, /*anyCase=*/false, /*atLineFeeds=*/true);
+  auto lines = splitAtBreaks(label, /*anyCase=*/true, /*atLineFeeds=*/true);
   for (auto& line : lines) line = trimSpace(line);
   return lines;
 }
 
 std::vector<std::string_view> edgeLabelLines(std::string_view label) {
   return splitAtBreaks(label, /*anyCase=*/true, /*atLineFeeds=*/false);
+}
+
+std::vector<std::string_view> textLines(std::string_view label) {
+  auto lines = splitAtBreaks(label, /*anyCase=*/true, /*atLineFeeds=*/false);
+  for (auto& line : lines) line = trimSpace(line);
+  return lines;
+}
+
+std::size_t labelWidth(std::string_view label) {
+  if (label.find('<') == std::string_view::npos) return textLength(label);
+  return longestLine(textLines(label));
+}
+
+std::size_t labelLineCount(std::string_view label) {
+  if (label.find('<') == std::string_view::npos) return 1;
+  return textLines(label).size();
+}
+
+std::vector<std::string> wrapLabel(std::string_view label, std::size_t width) {
+  if (label.find('<') == std::string_view::npos) return wrapText(label, width);  // no break tags
+  std::vector<std::string> lines;
+  for (const auto piece : textLines(label)) {
+    if (piece.empty()) continue;
+    for (auto& line : wrapText(piece, width)) lines.push_back(std::move(line));
+  }
+  if (lines.empty()) lines.emplace_back();
+  return lines;
 }
 
 std::vector<std::string> wrapText(std::string_view text, std::size_t width) {

@@ -26,7 +26,7 @@ RenderResult renderTreeview(const DiagramSource& source, const MermaidOptions&) 
   if (items.empty()) return RenderResult::failure("No nodes found in treeview.");
   double width = 0;
   for (const auto& item : items)
-    width = std::max(width, textStart(item.depth) + static_cast<double>(textLength(item.label)) * kCharWidth + kMargin);
+    width = std::max(width, textStart(item.depth) + static_cast<double>(labelWidth(item.label)) * kCharWidth + kMargin);
   std::string out;
   openEnvelope(out, width, 2 * kMargin + static_cast<double>(items.size()) * kRowHeight);
   for (std::size_t i = 0; i < items.size(); ++i) {
@@ -38,7 +38,7 @@ RenderResult renderTreeview(const DiagramSource& source, const MermaidOptions&) 
       d.move({guide, rowCentre(static_cast<std::size_t>(item.parent)) + 9}).line({guide, y}).line({x - 6, y});
       Tag(out, "path").attr("class", "tm-mermaid__tree-guide").attr("d", d.str()).attr("fill", "none").close();
     }
-    Tag(out, "text").attr("class", "tm-mermaid__tree-label").num("x", x).num("y", y).attr("dominant-baseline", "central").text(item.label);
+    Tag(out, "text").attr("class", "tm-mermaid__tree-label").num("x", x).num("y", y).attr("dominant-baseline", "central").lines(item.label, x, Tag::Stack::Centred);
   }
   closeEnvelope(out);
   return RenderResult::success(std::move(out));

@@ -22,7 +22,7 @@ constexpr double kRegionLinePitch = 14;
 void writeRegionLine(std::string& out, Point at, std::string_view text) {
   Tag(out, "text").attr("class", "tm-mermaid__venn-label").num("x", at.x).num("y", at.y).attr("text-anchor", "middle")
       .attr("dominant-baseline", "central").attr("font-size", "11px").attr("font-weight", "500").attr("fill", "currentColor")
-      .attr("opacity", "0.85").text(text);
+      .attr("opacity", "0.85").lines(text, at.x, Tag::Stack::Centred);
 }
 
 void writeRegion(std::string& out, const VennRegion& region, const std::vector<std::size_t>& sets, const VennLayout& layout) {
@@ -66,7 +66,7 @@ RenderResult renderVennDiagram(const DiagramSource& source, const MermaidOptions
     if (!set.items.empty()) text += " (" + std::to_string(set.items.size()) + ")";
     const Point at = vennLabelPoint(layout.centres[i], layout.centroids[i]);
     Tag(out, "text").attr("class", "tm-mermaid__venn-label").num("x", at.x).num("y", at.y).attr("text-anchor", "middle")
-        .attr("dominant-baseline", "central").text(text);
+        .attr("dominant-baseline", "central").lines(text, at.x, Tag::Stack::Centred);
   }
   for (std::size_t r = 0; r < model.regions.size(); ++r) writeRegion(out, model.regions[r], venn.regionSets[r], layout);
   closeEnvelope(out);

@@ -58,6 +58,6 @@ export function caretAtFieldEnd(field: HTMLInputElement | HTMLTextAreaElement): 
 }
 
 /** Pressing a header button keeps the keyboard focus where it was. */
-export function keepFocusOnPress(event: MouseEvent): void {
+export function keepFocus(event: MouseEvent): void {
   event.preventDefault();
 }

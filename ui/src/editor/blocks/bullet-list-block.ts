@@ -8,14 +8,7 @@ export class BulletListBlock extends ListItemBlock {
     return html`
       <div class="tm-block-list tm-block-list--ul">
         <span class="tm-block-list__marker" aria-hidden="true">•</span>
-        <div
-          class="tm-block-list__text"
-          data-area="content"
-          contenteditable=${this.editable}
-          data-placeholder="List item"
-          @input=${this.onContentInput}
-          @keydown=${this.onContentKeyDown}
-        ></div>
+        ${this.editableArea({ className: 'tm-block-list__text', placeholder: 'List item' })}
       </div>
     `;
   }

@@ -4,7 +4,8 @@
 import { html, nothing, type TemplateResult } from 'lit';
 import { AreaSync, areaHtml } from '../area-sync.js';
 import { areaText } from '../dom/text-offsets.js';
-import { CONTENT_AREA, keepFocus, TextBlock } from './text-block.js';
+import { keepFocus } from './block-component.js';
+import { CONTENT_AREA, TextBlock } from './text-block.js';
 
 /** The kinds in the order the kind button steps through them, with their icons. */
 // prettier-ignore
@@ -98,24 +99,16 @@ export class CalloutBlock extends TextBlock {
         </button>
         <div class="tm-block-callout__main">
           ${hasTitle
-            ? html`<div
-                class="tm-block-callout__title"
-                data-area="title"
-                aria-label="Callout title"
-                contenteditable=${this.editable}
-                data-placeholder="Add a title..."
-                @input=${this.#onTitleInput}
-                @keydown=${this.#onTitleKeyDown}
-              ></div>`
+            ? this.editableArea({
+                className: 'tm-block-callout__title',
+                area: 'title',
+                label: 'Callout title',
+                placeholder: 'Add a title...',
+                onInput: this.#onTitleInput,
+                onKeyDown: this.#onTitleKeyDown,
+              })
             : nothing}
-          <div
-            class="tm-block-callout__text"
-            data-area="content"
-            contenteditable=${this.editable}
-            data-placeholder="Type something..."
-            @input=${this.onContentInput}
-            @keydown=${this.onContentKeyDown}
-          ></div>
+          ${this.editableArea({ className: 'tm-block-callout__text', placeholder: 'Type something...' })}
         </div>
         ${this.readOnly
           ? nothing

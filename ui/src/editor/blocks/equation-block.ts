@@ -5,7 +5,7 @@ import { classMap } from 'lit/directives/class-map.js';
 import { unsafeHTML } from 'lit/directives/unsafe-html.js';
 import '../../controls/icons/icon.js';
 import { renderEquation, type EquationResult } from '../../engine/index.js';
-import { keepFocusOnPress } from './block-component.js';
+import { keepFocus } from './block-component.js';
 import { SourceBlock, type SourceMode } from './source/source-block.js';
 
 // prettier-ignore
@@ -57,6 +57,9 @@ export class EquationBlock extends SourceBlock {
           <div class="tm-block-equation__diagram" role="img" aria-label="Rendered equation" ?hidden=${error !== ''}>
             ${mode === 'preview' && 'svg' in result ? unsafeHTML(result.svg) : nothing}
           </div>
+          ${'note' in result && result.note
+            ? html`<div class="tm-block-equation__note" role="status">${result.note}</div>`
+            : nothing}
           ${error
             ? html`<div class="tm-block-equation__error" role="status"><tm-icon name="alert-triangle" size="15"></tm-icon><span>Couldn't render equation: ${error}</span></div>
                 <pre class="tm-block-equation__raw">${this._source}</pre>`
@@ -76,7 +79,7 @@ export class EquationBlock extends SourceBlock {
             role="tab"
             class="tm-block-equation__tab ${this._mode === tab.mode ? 'tm-block-equation__tab--active' : ''}"
             aria-selected=${String(this._mode === tab.mode)}
-            @mousedown=${keepFocusOnPress}
+            @mousedown=${keepFocus}
             @click=${() => this.setMode(tab.mode)}
           >
             <tm-icon name=${tab.icon} size=${_ICON}></tm-icon><span>${tab.label}</span>
@@ -87,7 +90,7 @@ export class EquationBlock extends SourceBlock {
           class="tm-block-equation__copy"
           aria-label=${copyLabel}
           title=${this._copied ? 'Copied' : 'Copy LaTeX'}
-          @mousedown=${keepFocusOnPress}
+          @mousedown=${keepFocus}
           @click=${this.copySource}
         >
           <tm-icon name=${this._copied ? 'check' : 'copy'} size=${_ICON}></tm-icon>

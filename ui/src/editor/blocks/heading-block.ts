@@ -3,7 +3,8 @@
 
 import { html, nothing, type TemplateResult } from 'lit';
 import { anchorId, displayedHeadingLevel } from '../../model/index.js';
-import { keepFocus, TextBlock } from './text-block.js';
+import { keepFocus } from './block-component.js';
+import { TextBlock } from './text-block.js';
 
 export class HeadingBlock extends TextBlock {
   protected override handleOwnKey(event: KeyboardEvent): boolean {
@@ -22,18 +23,7 @@ export class HeadingBlock extends TextBlock {
     const anchor = anchorId(this.block);
     return html`
       <div class="tm-block-heading tm-block-heading--${level}">
-        <div
-          class="tm-block-heading__text"
-          data-area="content"
-          role="heading"
-          aria-level=${level}
-          id=${anchor}
-          data-anchor=${anchor}
-          contenteditable=${this.editable}
-          data-placeholder="Heading ${level}"
-          @input=${this.onContentInput}
-          @keydown=${this.onContentKeyDown}
-        ></div>
+        ${this.editableArea({ className: 'tm-block-heading__text', placeholder: `Heading ${level}`, heading: { level, anchor } })}
         ${this.readOnly
           ? nothing
           : html`<button

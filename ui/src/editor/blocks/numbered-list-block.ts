@@ -11,14 +11,7 @@ export class NumberedListBlock extends ListItemBlock {
     return html`
       <div class="tm-block-list tm-block-list--ol">
         <span class="tm-block-list__marker tm-block-list__marker--num" aria-hidden="true">${number}.</span>
-        <div
-          class="tm-block-list__text"
-          data-area="content"
-          contenteditable=${this.editable}
-          data-placeholder="List item"
-          @input=${this.onContentInput}
-          @keydown=${this.onContentKeyDown}
-        ></div>
+        ${this.editableArea({ className: 'tm-block-list__text', placeholder: 'List item' })}
       </div>
     `;
   }

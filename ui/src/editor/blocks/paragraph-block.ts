@@ -1,7 +1,7 @@
 // tm-block-paragraph: one area of inline text. Typing a Markdown-like prefix
 // into an empty paragraph ("# ", "- ", "1. ", "[ ] " …) turns it into that type.
 
-import { html, type TemplateResult } from 'lit';
+import type { TemplateResult } from 'lit';
 import { areaText } from '../dom/text-offsets.js';
 import { CHANGE_TYPE_KEY } from '../editor-context.js';
 import { matchTypedShortcut } from '../keyboard/typed-shortcuts.js';
@@ -19,14 +19,7 @@ export class ParagraphBlock extends TextBlock {
   }
 
   protected override render(): TemplateResult {
-    return html`<div
-      class="tm-block-p"
-      data-area="content"
-      contenteditable=${this.editable}
-      data-placeholder="Type '/ ' for commands..."
-      @input=${this.onContentInput}
-      @keydown=${this.onContentKeyDown}
-    ></div>`;
+    return this.editableArea({ className: 'tm-block-p', placeholder: "Type '/ ' for commands..." });
   }
 }
 

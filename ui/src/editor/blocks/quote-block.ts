@@ -1,19 +1,13 @@
 // tm-block-quote: one block quotation. Enter splits it into two quotes, or
 // adds a paragraph after it at its end (the shared keys).
 
-import { html, type TemplateResult } from 'lit';
+import type { TemplateResult } from 'lit';
+import { literal } from 'lit/static-html.js';
 import { TextBlock } from './text-block.js';
 
 export class QuoteBlock extends TextBlock {
   protected override render(): TemplateResult {
-    return html`<blockquote
-      class="tm-block-quote"
-      data-area="content"
-      contenteditable=${this.editable}
-      data-placeholder="Quote"
-      @input=${this.onContentInput}
-      @keydown=${this.onContentKeyDown}
-    ></blockquote>`;
+    return this.editableArea({ className: 'tm-block-quote', placeholder: 'Quote', tag: literal`blockquote` });
   }
 }
 

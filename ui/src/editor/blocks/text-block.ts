@@ -3,52 +3,60 @@
 // model, takes focus requests for its block, handles a few keys of its own
 // and passes the rest to the shared key handler.
 
-import { ContextConsumer } from '@lit/context';
-import { SignalWatcher } from '@lit-labs/signals';
-import { LitElement, type PropertyValues } from 'lit';
-import type { Block } from '../../model/index.js';
+import { nothing, type PropertyValues, type TemplateResult } from 'lit';
+import { html as staticHtml, literal, type StaticValue } from 'lit/static-html.js';
 import { AreaSync, areaHtml } from '../area-sync.js';
 import { EDITABLE_SELECTOR, placeCaretAt } from '../dom/text-offsets.js';
-import { BLOCK_EDITOR_CTX, type BlockEditorContext } from '../editor-context.js';
+import type { CaretPosition } from '../editor-context.js';
+import { BlockComponent } from './block-component.js';
 import { handleSharedTextKey } from '../keyboard/shared-text-keys.js';
 import { nextFrame } from '../frame.js';
 
 /** The area that shows the block's `content`. */
 export const CONTENT_AREA = '[data-area="content"]';
 
-/** Pressing a block's button keeps the keyboard focus where it was. */
-export function keepFocus(event: MouseEvent): void {
-  event.preventDefault();
+/** One editable area of a text block; the content area unless `area` names another. */
+export interface EditableArea {
+  readonly className: string;
+  readonly placeholder: string;
+  /** The element; a div unless given. */
+  readonly tag?: StaticValue;
+  /** The `data-area` name; "content" unless given. */
+  readonly area?: string;
+  readonly label?: string;
+  /** Marks the area as a heading of this level with an anchor the in-page links find. */
+  readonly heading?: { readonly level: number; readonly anchor: string };
+  /** Input and key handlers; those of the content area unless given. */
+  readonly onInput?: (event: InputEvent) => void;
+  readonly onKeyDown?: (event: KeyboardEvent) => void;
 }
 
-export abstract class TextBlock extends SignalWatcher(LitElement) {
-  static override properties = { block: { attribute: false } };
+const _DIV = literal`div`;
 
-  declare block: Block;
-  readonly #editor = new ContextConsumer(this, { context: BLOCK_EDITOR_CTX });
+export abstract class TextBlock extends BlockComponent {
   readonly #contentSync = new AreaSync();
-
-  protected override createRenderRoot(): HTMLElement {
-    return this;
-  }
-
-  override connectedCallback(): void {
-    super.connectedCallback();
-    this.updateEffect(() => this.#followFocusRequest());
-  }
-
-  protected get context(): BlockEditorContext | undefined {
-    return this.#editor.value;
-  }
-
-  /** True without an editor, so a block shown outside one never edits. */
-  protected get readOnly(): boolean {
-    return this.context?.readOnly.get() ?? true;
-  }
 
   /** The contenteditable value of the block's areas. */
   protected get editable(): 'true' | 'false' {
     return this.readOnly ? 'false' : 'true';
+  }
+
+  /** An editable area: editable unless the document is read-only, reporting its input and keys. */
+  protected editableArea(area: EditableArea): TemplateResult {
+    const tag = area.tag ?? _DIV;
+    return staticHtml`<${tag}
+      class=${area.className}
+      data-area=${area.area ?? 'content'}
+      aria-label=${area.label ?? nothing}
+      role=${area.heading ? 'heading' : nothing}
+      aria-level=${area.heading?.level ?? nothing}
+      id=${area.heading?.anchor ?? nothing}
+      data-anchor=${area.heading?.anchor ?? nothing}
+      contenteditable=${this.editable}
+      data-placeholder=${area.placeholder}
+      @input=${area.onInput ?? this.onContentInput}
+      @keydown=${area.onKeyDown ?? this.onContentKeyDown}
+    ></${tag}>`;
   }
 
   protected area(selector: string): HTMLElement | null {
@@ -66,16 +74,9 @@ export abstract class TextBlock extends SignalWatcher(LitElement) {
     this.syncAreas();
   }
 
-  #followFocusRequest(): void {
-    const context = this.context;
-    if (!context) return;
-    const request = context.focusRequest.get();
-    if (!request || context.readOnly.get() || request.blockId !== this.block?.id) return;
-    // Outside the effect's evaluation, so the focus events it causes may update state.
-    queueMicrotask(() => {
-      const area = this.querySelector<HTMLElement>(EDITABLE_SELECTOR);
-      if (area) placeCaretAt(area, request.position);
-    });
+  protected takeFocus(position: CaretPosition): void {
+    const area = this.querySelector<HTMLElement>(EDITABLE_SELECTOR);
+    if (area) placeCaretAt(area, position);
   }
 
   /** Focuses one of this block's areas one frame from now (after it is drawn). */

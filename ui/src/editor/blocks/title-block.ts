@@ -1,7 +1,7 @@
 // tm-block-title: the document's title line. Enter adds a paragraph below
 // instead of splitting it.
 
-import { html, type TemplateResult } from 'lit';
+import type { TemplateResult } from 'lit';
 import { anchorId } from '../../model/index.js';
 import { TextBlock } from './text-block.js';
 
@@ -14,18 +14,7 @@ export class TitleBlock extends TextBlock {
 
   protected override render(): TemplateResult {
     const anchor = anchorId(this.block);
-    return html`<div
-      class="tm-block-title"
-      data-area="content"
-      role="heading"
-      aria-level="1"
-      id=${anchor}
-      data-anchor=${anchor}
-      contenteditable=${this.editable}
-      data-placeholder="Untitled"
-      @input=${this.onContentInput}
-      @keydown=${this.onContentKeyDown}
-    ></div>`;
+    return this.editableArea({ className: 'tm-block-title', placeholder: 'Untitled', heading: { level: 1, anchor } });
   }
 }
 

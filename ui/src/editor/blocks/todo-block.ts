@@ -1,7 +1,7 @@
 // tm-block-todo: a checklist item with its check button.
 
 import { html, type TemplateResult } from 'lit';
-import { keepFocus } from './text-block.js';
+import { keepFocus } from './block-component.js';
 import { ListItemBlock } from './list-item-block.js';
 
 export class TodoBlock extends ListItemBlock {
@@ -26,14 +26,7 @@ export class TodoBlock extends ListItemBlock {
         >
           <tm-icon name=${done ? 'square-check' : 'square'}></tm-icon>
         </button>
-        <div
-          class="tm-block-todo__text"
-          data-area="content"
-          contenteditable=${this.editable}
-          data-placeholder="To-do"
-          @input=${this.onContentInput}
-          @keydown=${this.onContentKeyDown}
-        ></div>
+        ${this.editableArea({ className: 'tm-block-todo__text', placeholder: 'To-do' })}
       </div>
     `;
   }

@@ -4,7 +4,8 @@
 
 import { html, nothing, type PropertyValues, type TemplateResult } from 'lit';
 import { AreaSync, areaHtml } from '../area-sync.js';
-import { keepFocus, TextBlock } from './text-block.js';
+import { keepFocus } from './block-component.js';
+import { TextBlock } from './text-block.js';
 
 const _BODY_AREA = '[data-area="body"]';
 
@@ -68,24 +69,16 @@ export class ToggleBlock extends TextBlock {
           >
             <tm-icon name="chevron-right"></tm-icon>
           </button>
-          <div
-            class="tm-block-toggle__summary"
-            data-area="content"
-            contenteditable=${this.editable}
-            data-placeholder="Toggle heading"
-            @input=${this.onContentInput}
-            @keydown=${this.onContentKeyDown}
-          ></div>
+          ${this.editableArea({ className: 'tm-block-toggle__summary', placeholder: 'Toggle heading' })}
         </div>
         ${open
-          ? html`<div
-              class="tm-block-toggle__body"
-              data-area="body"
-              contenteditable=${this.editable}
-              data-placeholder="Toggle content..."
-              @input=${this.#onBodyInput}
-              @keydown=${this.#onBodyKeyDown}
-            ></div>`
+          ? this.editableArea({
+              className: 'tm-block-toggle__body',
+              area: 'body',
+              placeholder: 'Toggle content...',
+              onInput: this.#onBodyInput,
+              onKeyDown: this.#onBodyKeyDown,
+            })
           : nothing}
       </div>
     `;

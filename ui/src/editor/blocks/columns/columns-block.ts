@@ -25,7 +25,7 @@ import '../../slash/slash-menu.js';
 import type { SlashMenuClosedEvent, SlashMenuSelectedEvent } from '../../slash/slash-menu.js';
 import * as ops from '../../block-operations.js';
 import { BlockComponent } from '../block-component.js';
-import { keepFocus } from '../text-block.js';
+import { keepFocus } from '../block-component.js';
 import { ColumnsContext, newNestedBlock, type ColumnsHost } from './columns-context.js';
 import { COLUMN_COUNTS, copiedColumns, locateBlock, normaliseColumns, withColumn, withColumnCount, type Columns } from './columns-model.js';
 

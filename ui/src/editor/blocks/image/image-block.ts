@@ -8,7 +8,7 @@ import { AreaSync, areaHtml } from '../../area-sync.js';
 import { placeCaretAt } from '../../dom/text-offsets.js';
 import type { CaretPosition } from '../../editor-context.js';
 import { BlockComponent } from '../block-component.js';
-import { keepFocus } from '../text-block.js';
+import { keepFocus } from '../block-component.js';
 import { documentImageAddress } from './document-folder.js';
 import { imageSource, type ImageSource } from './image-address.js';
 import { draggedWidth, FALLBACK_REFERENCE_WIDTH, type ImageAlign, type ResizeSide } from './image-resize.js';

@@ -4,7 +4,7 @@
 import { html, nothing, type PropertyValues, type TemplateResult } from 'lit';
 import type { CaretPosition } from '../../editor-context.js';
 import { BlockComponent, caretAtFieldEnd, caretAtFieldStart } from '../block-component.js';
-import { keepFocus } from '../text-block.js';
+import { keepFocus } from '../block-component.js';
 import { linkHref } from './link-address.js';
 
 export class LinkBlock extends BlockComponent {

@@ -10,7 +10,7 @@ import '../../../controls/icons/icon.js';
 import '../../../controls/select.js';
 import type { TmSelect } from '../../../controls/select.js';
 import { highlightCode, renderMermaid, type MermaidEdgeStyle, type MermaidResult } from '../../../engine/index.js';
-import { keepFocusOnPress } from '../block-component.js';
+import { keepFocus } from '../block-component.js';
 import { SourceBlock, type SourceMode } from '../source/source-block.js';
 import { EDGE_STYLES, hasEdgeStyleChoice, resolveEdgeStyle } from './diagram-rules.js';
 import { FullscreenDialog } from './fullscreen-dialog.js';
@@ -153,7 +153,7 @@ export class MermaidBlock extends SourceBlock {
             role="tab"
             class="tm-block-mermaid__tab ${this._mode === tab.mode ? 'tm-block-mermaid__tab--active' : ''}"
             aria-selected=${String(this._mode === tab.mode)}
-            @mousedown=${keepFocusOnPress}
+            @mousedown=${keepFocus}
             @click=${() => this.setMode(tab.mode)}
           >
             <tm-icon name=${tab.icon} size=${_ICON}></tm-icon><span>${tab.label}</span>
@@ -164,7 +164,7 @@ export class MermaidBlock extends SourceBlock {
           class="tm-block-mermaid__copy"
           aria-label=${copyLabel}
           title=${this._copied ? 'Copied' : 'Copy code'}
-          @mousedown=${keepFocusOnPress}
+          @mousedown=${keepFocus}
           @click=${this.copySource}
         >
           <tm-icon name=${this._copied ? 'check' : 'copy'} size=${_ICON}></tm-icon>
@@ -184,7 +184,7 @@ export class MermaidBlock extends SourceBlock {
           class="tm-block-mermaid__fullscreen"
           aria-label=${fullscreenLabel}
           title=${fullscreenLabel}
-          @mousedown=${keepFocusOnPress}
+          @mousedown=${keepFocus}
           @click=${this.#toggleFullscreen}
         >
           <tm-icon name=${this._fullscreen ? 'minimize' : 'fullscreen'} size=${_ICON}></tm-icon>

@@ -11,7 +11,7 @@ import { placeCaretAt, selectionOffsets, areaText } from '../../dom/text-offsets
 import type { CaretPosition } from '../../editor-context.js';
 import { nextFrame } from '../../frame.js';
 import { BlockComponent } from '../block-component.js';
-import { keepFocus } from '../text-block.js';
+import { keepFocus } from '../block-component.js';
 import {
   clampCell,
   clearRange,

@@ -5,7 +5,7 @@
 import { html, nothing, type PropertyValues, type TemplateResult } from 'lit';
 import type { CaretPosition } from '../../editor-context.js';
 import { BlockComponent } from '../block-component.js';
-import { keepFocus } from '../text-block.js';
+import { keepFocus } from '../block-component.js';
 import { readTags, withCommaSeparatedTags, withTag } from './tag-rules.js';
 
 export class TagsBlock extends BlockComponent {

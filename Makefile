@@ -42,6 +42,7 @@ bench: build
 	$(BUILD_DIR)/core/core_bench
 	npx vitest run --config ui/vitest.bench.config.ts
 	npx playwright test -c ui/playwright.bench.config.ts
+	host/tests/e2e/run.sh host/tests/e2e/files.bench.mjs
 
 # A Debian package of the programs with their desktop integration, in build/.
 package: build

@@ -6,8 +6,10 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { test } from 'node:test';
 import {
+  answerUnsavedQuestion,
   eventually,
   invoke,
+  makeDocumentDirty,
   openDesktopSession,
   recordEvents,
   recordedEvents,
@@ -33,18 +35,22 @@ test('with unsaved changes the window stays and the page hears of each request',
   const session = await start();
   const { driver, pid } = session;
   try {
-    await invoke(driver, 'set_dirty', { dirty: true });
+    // The interface answers each request with its question; No keeps the document.
+    await makeDocumentDirty(driver);
     await invoke(driver, 'window_close', {});
     await eventually(async () => (await recordedEvents(driver)).length === 1, 'the first request');
+    await answerUnsavedQuestion('alt+n');
     // The system's own close shortcut asks the same way.
     await closeShortcut();
     await eventually(async () => (await recordedEvents(driver)).length === 2, 'the second request');
+    await answerUnsavedQuestion('alt+n');
     assert.deepEqual(await recordedEvents(driver), [
       ['close-requested', null],
       ['close-requested', null],
     ]);
     assert.equal(await waitForExit(pid, 300), false, 'the program still runs');
 
+    await driver.executeScript(() => document.querySelector('app-root').files.applyDoc({ blocks: [] }, null));
     await invoke(driver, 'set_dirty', { dirty: false });
     invoke(driver, 'window_close', {}).catch(() => {});
     assert.equal(await waitForExit(pid), true, 'the program ended');

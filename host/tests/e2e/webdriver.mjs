@@ -155,3 +155,24 @@ export async function xdotool(...args) {
   const { stdout } = await promisify(execFile)('xdotool', args.map(String));
   return stdout.trim();
 }
+
+/** Waits for the question "Unsaved changes" and answers it with `key` ("alt+y" or "alt+n"). */
+export async function answerUnsavedQuestion(key) {
+  // Searching can fail while other windows come and go (a later launch's), so it is retried.
+  await eventually(() => xdotool('search', '--name', '^Unsaved changes$').catch(() => ''), 'the question', 10000);
+  await sleep(400); // until it takes key presses
+  await xdotool('key', key);
+}
+
+/**
+ * Makes the open document unsaved through the interface's files service, and waits
+ * until the host holds the flag (its commands are answered in the order they were made).
+ */
+export async function makeDocumentDirty(driver) {
+  await driver.executeScript(() => {
+    const files = document.querySelector('app-root').files;
+    files.setBlocks([...files.doc.blocks, { id: 'dirty', type: 'paragraph', content: 'unsaved' }]);
+  });
+  await eventually(() => driver.executeScript(() => document.querySelector('.dirty') !== null), 'the unsaved marker');
+  await invoke(driver, 'set_dirty', { dirty: true });
+}

@@ -6,7 +6,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { after, before, test } from 'node:test';
-import { invoke, openDesktopSession, waitForInterface } from './webdriver.mjs';
+import { eventually, invoke, openDesktopSession, waitForInterface } from './webdriver.mjs';
 
 const folder = mkdtempSync(join(tmpdir(), 'vellit-e2e-'));
 const notes = join(folder, 'notes.md');
@@ -24,16 +24,19 @@ after(async () => {
   rmSync(folder, { recursive: true, force: true });
 });
 
-test('the page is the interface, titled with the product name, with the desktop marker', async () => {
+test('the page is the interface, titled after the command-line file, with the desktop marker', async () => {
   const { driver } = session;
-  assert.equal(await driver.getTitle(), 'Tamsel Vellit Lite');
+  await eventually(async () => (await driver.getTitle()) === 'Tamsel Vellit Lite - notes.md', 'the title of the opened file');
   assert.equal(await driver.executeScript(() => typeof window.__TAMSEL_HOST__), 'object');
   assert.match(await driver.getCurrentUrl(), /^tamsel:\/\/app\//);
 });
 
-test('initial_file hands out the command-line path once', async () => {
+test('initial_file hands out the command-line path once: the shell took it at start', async () => {
   const { driver } = session;
-  assert.deepEqual(await invoke(driver, 'initial_file', {}), { result: notes });
+  await eventually(
+    () => driver.executeScript(() => document.querySelector('.bar__title')?.textContent === 'notes.md'),
+    'the opened file',
+  );
   assert.deepEqual(await invoke(driver, 'initial_file', {}), { result: null });
 });
 

@@ -1,7 +1,15 @@
+// The name the shell shows for the open document, and the window title made of it.
+
+import { fileName } from './files/file-names.js';
+
 export const APP_NAME = 'Tamsel Vellit Lite';
 
-/** The name shown for the open document: its title, or the product name when that is empty. */
-export function displayName(documentTitle: string): string {
+/**
+ * The name shown for the open document: the file's name (extension included) when it
+ * has a path, else its title, else the product name.
+ */
+export function displayName(path: string | null, documentTitle: string): string {
+  if (path !== null) return fileName(path);
   return documentTitle === '' ? APP_NAME : documentTitle;
 }
 

@@ -1,5 +1,13 @@
 import { expect, test, type Page } from '@playwright/test';
-import { openEditor, readBlocks, row, type TestBlock } from './support/editor-page.js';
+import {
+  distanceFromEnd,
+  openEditor,
+  readBlocks,
+  row,
+  rowOffset,
+  scrollAreaToEnd,
+  type TestBlock,
+} from './support/editor-page.js';
 
 const paragraphs = (count: number, text = (i: number) => `paragraph ${i}`): TestBlock[] =>
   Array.from({ length: count }, (_, i) => ({ id: `p${i}`, type: 'paragraph', content: text(i) }));
@@ -54,7 +62,8 @@ test.describe('windowed rendering', () => {
     await openEditor(page, paragraphs(3000));
     await page.evaluate(() => document.querySelector('tm-block-editor')!.scrollToBlock('p1500'));
     await expect(row(page, 'p1500')).toHaveCount(1);
-    await expect.poll(async () => Math.abs((await row(page, 'p1500').boundingBox())!.y - 8)).toBeLessThan(1.5);
+    await expect.poll(async () => Math.abs((await rowOffset(page, 'p1500')) - 8)).toBeLessThan(1.5);
+    await page.mouse.move(600, 400);
     await page.mouse.wheel(0, 2000);
     await expect.poll(async () => (await renderedIndexes(page)).includes(1580)).toBe(true);
     expect((await renderedIndexes(page)).includes(1500)).toBe(false);
@@ -65,7 +74,7 @@ test.describe('windowed rendering', () => {
     const text = (i: number) => (i % 2 === 0 ? `line ${i}` + ' long words'.repeat(60) : `short ${i}`);
     await openEditor(page, paragraphs(2000, text));
     await page.evaluate(() => document.querySelector('tm-block-editor')!.scrollToBlock('p1000'));
-    await expect.poll(async () => Math.abs((await row(page, 'p1000').boundingBox())!.y - 8)).toBeLessThan(1.5);
+    await expect.poll(async () => Math.abs((await rowOffset(page, 'p1000')) - 8)).toBeLessThan(1.5);
     await page.waitForTimeout(300);
     const before = (await row(page, 'p1001').boundingBox())!.y;
     // Scrolling up brings rows above into the window at their estimated height; once
@@ -109,7 +118,7 @@ test.describe('outline support', () => {
     await expect.poll(active).toBe('h2');
     await page.evaluate(() => document.querySelector('tm-block-editor')!.scrollToBlock('p420'));
     await expect.poll(active).toBe('h2');
-    await page.evaluate(() => window.scrollTo(0, document.documentElement.scrollHeight));
+    await scrollAreaToEnd(page);
     await expect.poll(active).toBe('h3');
     await page.evaluate(() => document.querySelector('tm-block-editor')!.scrollToTop());
     await expect.poll(active).toBe('h1');
@@ -122,7 +131,8 @@ test.describe('outline support', () => {
     await openEditor(page, blocks);
     await page.evaluate(() => {
       document.querySelector('tm-block-editor')!.scrollToBlock('p420');
-      window.scrollTo(0, document.documentElement.scrollHeight);
+      const area = document.querySelector('.scroller')!;
+      area.scrollTo(0, area.scrollHeight);
     });
     await expect(row(page, 'p899')).toBeInViewport();
     await expect.poll(() => page.evaluate(() => document.querySelector('tm-block-editor')!.activeHeadingId.get())).toBe('h3');
@@ -133,12 +143,10 @@ test.describe('outline support', () => {
     await openEditor(page, paragraphs(900, long));
     const sizerHeight = () => page.locator('.tm-block-editor__sizer').evaluate((sizer) => (sizer as HTMLElement).style.height);
     const estimated = await sizerHeight();
-    await page.evaluate(() => window.scrollTo(0, document.documentElement.scrollHeight));
+    await scrollAreaToEnd(page);
     await expect.poll(sizerHeight).not.toBe(estimated);
     await expect(row(page, 'p899')).toBeInViewport();
-    await expect
-      .poll(() => page.evaluate(() => document.documentElement.scrollHeight - window.scrollY - window.innerHeight))
-      .toBeLessThan(6);
+    await expect.poll(() => distanceFromEnd(page)).toBeLessThan(6);
   });
 });
 

@@ -78,7 +78,13 @@ test('tables and columns in a windowed document are measured: rows never overlap
     });
   await expect.poll(overlaps).toBe(0);
   // The table's row sits where the height tree says, 8 px below the top.
-  await expect.poll(() => page.locator('[data-block-id="t410"]').evaluate((row) => Math.round(row.getBoundingClientRect().top))).toBe(8);
+  await expect
+    .poll(() =>
+      page
+        .locator('[data-block-id="t410"]')
+        .evaluate((row) => Math.round(row.getBoundingClientRect().top - document.querySelector('.scroller')!.getBoundingClientRect().top)),
+    )
+    .toBe(8);
   await page.evaluate(() => document.querySelector('tm-block-editor')!.scrollToBlock('c430'));
   await page.locator('[data-block-id="c430-2"] [contenteditable]').click();
   await page.keyboard.press('End');

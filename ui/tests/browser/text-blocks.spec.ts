@@ -1,5 +1,5 @@
 import { expect, test } from '@playwright/test';
-import { area, expectShape, openEditor, placeCaret, readBlocks, row } from './support/editor-page.js';
+import { area, expectShape, openEditor, placeCaret, readBlocks, row, rowOffset } from './support/editor-page.js';
 
 test.describe('text blocks', () => {
   test('a callout of an unknown kind shows no colour; its kind button steps through the four', async ({ page }) => {
@@ -104,9 +104,9 @@ test.describe('text blocks', () => {
     await expect(link).toHaveAttribute('data-link', 'inline');
     await link.click();
     await page.waitForTimeout(400);
-    expect(await page.evaluate(() => window.scrollY)).toBe(0);
+    expect(await page.evaluate(() => document.querySelector('.scroller')!.scrollTop)).toBe(0);
     await link.click({ modifiers: ['Control'] });
-    await expect.poll(async () => (await row(page, 'h').boundingBox())?.y ?? 999).toBeLessThan(10);
+    await expect.poll(() => rowOffset(page, 'h')).toBeLessThan(10);
   });
 
   test('content with markup is shown sanitised and stored as typed', async ({ page }) => {

@@ -2,6 +2,7 @@
 // section once, when its module loads; the dialog lists them in registration order.
 
 import { signal } from '@lit-labs/signals';
+import { APPEARANCE_SECTION } from './appearance-section.js';
 
 export interface SettingsSection {
   /** Stable identifier, unique among the sections. */
@@ -14,7 +15,8 @@ export interface SettingsSection {
   render(): unknown;
 }
 
-const _sections = signal<readonly SettingsSection[]>([]);
+// The Appearance section leads whatever order the modules that register others load in.
+const _sections = signal<readonly SettingsSection[]>([APPEARANCE_SECTION]);
 
 /** Adds a section at the end of the list; a second section with the same id replaces the first in place. */
 export function registerSettingsSection(section: SettingsSection): void {

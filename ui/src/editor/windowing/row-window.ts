@@ -185,7 +185,9 @@ export class RowWindow implements ReactiveController {
     if (headingIndexes.length === 0) return undefined;
     if (isScrolledToBottom(this.#container, 5)) return headingIndexes[headingIndexes.length - 1];
     // Tops rise with the position, so the last heading at or above the line is found by halving.
-    const line = this.#offset + 8;
+    // Scroll offsets are whole pixels while row tops are not: a heading scrolled to the line
+    // may stay a fraction of a pixel below it, so the line has one pixel of slack.
+    const line = this.#offset + 8 + 1;
     let low = 0;
     let high = headingIndexes.length - 1;
     while (low < high) {

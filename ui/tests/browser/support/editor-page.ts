@@ -19,6 +19,8 @@ export async function openPage(page: Page): Promise<string[]> {
   page.on('pageerror', (error) => errors.push(error.message));
   await page.goto('/');
   await expect(page.locator('tm-block-editor .tm-block-editor__row').first()).toBeVisible();
+  // Until the start-up is done the splash lies over the page and takes the pointer.
+  await expect(page.locator('app-root .splash')).toHaveClass(/splash--hidden/);
   return errors;
 }
 
@@ -102,5 +104,31 @@ export async function caret(page: Page): Promise<{ blockId: string; offset: numb
     range.setStart(focused, 0);
     range.setEnd(selection.anchorNode, selection.anchorOffset);
     return { blockId: row.dataset['blockId']!, offset: range.toString().length };
+  });
+}
+
+/** The top of the area the document scrolls in (below the application's bar), in viewport pixels. */
+export async function scrollAreaTop(page: Page): Promise<number> {
+  return page.evaluate(() => document.querySelector('.scroller')!.getBoundingClientRect().top);
+}
+
+/** A row's top relative to the top of the scrolling area. */
+export async function rowOffset(page: Page, blockId: string): Promise<number> {
+  return (await row(page, blockId).boundingBox())!.y - (await scrollAreaTop(page));
+}
+
+/** Scrolls the document's area to its very end, as a reader dragging the scroll bar down would. */
+export async function scrollAreaToEnd(page: Page): Promise<void> {
+  await page.evaluate(() => {
+    const area = document.querySelector('.scroller')!;
+    area.scrollTo(0, area.scrollHeight);
+  });
+}
+
+/** How far the document's area is from its end, in pixels. */
+export async function distanceFromEnd(page: Page): Promise<number> {
+  return page.evaluate(() => {
+    const area = document.querySelector('.scroller')!;
+    return area.scrollHeight - area.scrollTop - area.clientHeight;
   });
 }

@@ -18,6 +18,8 @@ import { isDesktop, setDirty, setWindowTitle } from '../host/index.js';
 import './settings/settings-dialog.js';
 import type { SettingsDialog } from './settings/settings-dialog.js';
 import { connectAssistant } from './assistant/assistant-wiring.js';
+import { undoableDocument } from './assistant/undoable-document.js';
+import { setOpenFilePath } from '../editor/blocks/image/document-folder.js';
 import { getDocumentFilesService, type DocumentFilesService } from './files/document-files-service.js';
 import { failureMessage, type FileOutcome } from './files/file-outcome.js';
 import './markdown-source/markdown-source-dialog.js';
@@ -75,7 +77,9 @@ export class AppRoot extends SignalWatcher(LitElement) {
     initEngine().then(
       () => {
         const files = getDocumentFilesService();
-        connectAssistant({ document: () => files });
+        // Through the editor, so an applied action is one step that undo takes back.
+        const assistantDocument = undoableDocument(files, () => this.#editor.get() ?? null);
+        connectAssistant({ document: () => assistantDocument });
         this.#files.set(files);
         this.#engine.set('ready');
         this.#start(files);
@@ -119,6 +123,8 @@ export class AppRoot extends SignalWatcher(LitElement) {
       const files = this.#files.get();
       if (files !== null) void setDirty(files.dirty);
     });
+    // Pictures with relative addresses are shown from the open file's folder.
+    this.updateEffect(() => setOpenFilePath(this.#files.get()?.path ?? null));
     this.updateEffect(() => {
       const generation = this.#files.get()?.generation ?? -1;
       if (generation !== this.#lastGeneration) this.#editor.get()?.clearHistory();

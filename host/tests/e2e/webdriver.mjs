@@ -169,6 +169,8 @@ export async function answerUnsavedQuestion(key) {
  * until the host holds the flag (its commands are answered in the order they were made).
  */
 export async function makeDocumentDirty(driver) {
+  // The files service exists once the engine has started, which may take a while on a busy machine.
+  await eventually(() => driver.executeScript(() => document.querySelector('app-root')?.files != null), 'the files service', 30000);
   await driver.executeScript(() => {
     const files = document.querySelector('app-root').files;
     files.setBlocks([...files.doc.blocks, { id: 'dirty', type: 'paragraph', content: 'unsaved' }]);

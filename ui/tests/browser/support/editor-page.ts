@@ -21,7 +21,21 @@ export async function openPage(page: Page): Promise<string[]> {
   await expect(page.locator('tm-block-editor .tm-block-editor__row').first()).toBeVisible();
   // Until the start-up is done the splash lies over the page and takes the pointer.
   await expect(page.locator('app-root .splash')).toHaveClass(/splash--hidden/);
+  await layoutSettled(page);
   return errors;
+}
+
+/**
+ * Waits for the web fonts the page has asked for and for running transitions
+ * (the reading column's width): text measured for a pointer position before
+ * either settled moves away from under the pointer.
+ */
+export async function layoutSettled(page: Page): Promise<void> {
+  await page.evaluate(async () => {
+    await document.fonts.ready;
+    const finite = document.getAnimations().filter((animation) => animation.effect?.getTiming().iterations !== Infinity);
+    await Promise.all(finite.map((animation) => animation.finished.catch(() => undefined)));
+  });
 }
 
 /** Opens the page with the editor showing `blocks`. */
@@ -37,6 +51,7 @@ export async function setBlocks(page: Page, blocks: TestBlock[]): Promise<void> 
     editor.blocks = list;
     await editor.updateComplete;
   }, blocks);
+  await layoutSettled(page);
 }
 
 export async function readBlocks(page: Page): Promise<TestBlock[]> {

@@ -5,16 +5,15 @@ import { classMap } from 'lit/directives/class-map.js';
 import { unsafeHTML } from 'lit/directives/unsafe-html.js';
 import '../../controls/icons/icon.js';
 import { renderEquation, type EquationResult } from '../../engine/index.js';
-import { keepFocus } from './block-component.js';
-import { SourceBlock, type SourceMode } from './source/source-block.js';
+import { SourceBlock } from './source/source-block.js';
+import { copyButton, viewTabs, type ViewTab } from './source/source-header.js';
 
 // prettier-ignore
-const _TABS: readonly { readonly mode: SourceMode; readonly label: string; readonly icon: string }[] = [
+const _TABS: readonly ViewTab[] = [
   { mode: 'edit',    label: 'Edit',    icon: 'edit' },
   { mode: 'preview', label: 'Preview', icon: 'eye' },
 ];
 
-const _ICON = 13;
 
 /** The equation's source view is its plain text, escaped. */
 function _escaped(text: string): string {
@@ -70,31 +69,10 @@ export class EquationBlock extends SourceBlock {
   }
 
   #header(): TemplateResult {
-    const copyLabel = this._copied ? 'Copied' : 'Copy equation LaTeX';
     return html`
       <div class="tm-block-equation__header" role="tablist" aria-label="Equation view">
-        ${_TABS.map(
-          (tab) => html`<button
-            type="button"
-            role="tab"
-            class="tm-block-equation__tab ${this._mode === tab.mode ? 'tm-block-equation__tab--active' : ''}"
-            aria-selected=${String(this._mode === tab.mode)}
-            @mousedown=${keepFocus}
-            @click=${() => this.setMode(tab.mode)}
-          >
-            <tm-icon name=${tab.icon} size=${_ICON}></tm-icon><span>${tab.label}</span>
-          </button>`,
-        )}
-        <button
-          type="button"
-          class="tm-block-equation__copy"
-          aria-label=${copyLabel}
-          title=${this._copied ? 'Copied' : 'Copy LaTeX'}
-          @mousedown=${keepFocus}
-          @click=${this.copySource}
-        >
-          <tm-icon name=${this._copied ? 'check' : 'copy'} size=${_ICON}></tm-icon>
-        </button>
+        ${viewTabs('tm-block-equation', _TABS, this._mode, (mode) => this.setMode(mode))}
+        ${copyButton('tm-block-equation', this._copied, 'Copy equation LaTeX', 'Copy LaTeX', this.copySource)}
       </div>
     `;
   }

@@ -11,19 +11,19 @@ import '../../../controls/select.js';
 import type { TmSelect } from '../../../controls/select.js';
 import { highlightCode, renderMermaid, type MermaidEdgeStyle, type MermaidResult } from '../../../engine/index.js';
 import { keepFocus } from '../block-component.js';
-import { SourceBlock, type SourceMode } from '../source/source-block.js';
+import { SourceBlock } from '../source/source-block.js';
+import { copyButton, HEADER_ICON_SIZE, viewTabs, type ViewTab } from '../source/source-header.js';
 import { EDGE_STYLES, hasEdgeStyleChoice, resolveEdgeStyle } from './diagram-rules.js';
 import { FullscreenDialog } from './fullscreen-dialog.js';
 import { PanZoom } from './pan-zoom.js';
 
 // prettier-ignore
-const _TABS: readonly { readonly mode: SourceMode; readonly label: string; readonly icon: string }[] = [
+const _TABS: readonly ViewTab[] = [
   { mode: 'edit',    label: 'Edit',    icon: 'edit' },
   { mode: 'preview', label: 'Preview', icon: 'eye' },
   { mode: 'split',   label: 'Split',   icon: 'columns' },
 ];
 
-const _ICON = 13;
 
 /** A render and what it was made from, so the same source is not drawn twice. */
 interface Drawing {
@@ -144,31 +144,10 @@ export class MermaidBlock extends SourceBlock {
 
   #header(): TemplateResult {
     const fullscreenLabel = this._fullscreen ? 'Exit full screen' : 'Full screen';
-    const copyLabel = this._copied ? 'Copied' : 'Copy diagram source';
     return html`
       <div class="tm-block-mermaid__header" role="tablist" aria-label="Diagram view">
-        ${_TABS.map(
-          (tab) => html`<button
-            type="button"
-            role="tab"
-            class="tm-block-mermaid__tab ${this._mode === tab.mode ? 'tm-block-mermaid__tab--active' : ''}"
-            aria-selected=${String(this._mode === tab.mode)}
-            @mousedown=${keepFocus}
-            @click=${() => this.setMode(tab.mode)}
-          >
-            <tm-icon name=${tab.icon} size=${_ICON}></tm-icon><span>${tab.label}</span>
-          </button>`,
-        )}
-        <button
-          type="button"
-          class="tm-block-mermaid__copy"
-          aria-label=${copyLabel}
-          title=${this._copied ? 'Copied' : 'Copy code'}
-          @mousedown=${keepFocus}
-          @click=${this.copySource}
-        >
-          <tm-icon name=${this._copied ? 'check' : 'copy'} size=${_ICON}></tm-icon>
-        </button>
+        ${viewTabs('tm-block-mermaid', _TABS, this._mode, (mode) => this.setMode(mode))}
+        ${copyButton('tm-block-mermaid', this._copied, 'Copy diagram source', 'Copy code', this.copySource)}
         ${hasEdgeStyleChoice(this._source)
           ? html`<tm-select
               class="tm-block-mermaid__edge-style"
@@ -187,7 +166,7 @@ export class MermaidBlock extends SourceBlock {
           @mousedown=${keepFocus}
           @click=${this.#toggleFullscreen}
         >
-          <tm-icon name=${this._fullscreen ? 'minimize' : 'fullscreen'} size=${_ICON}></tm-icon>
+          <tm-icon name=${this._fullscreen ? 'minimize' : 'fullscreen'} size=${HEADER_ICON_SIZE}></tm-icon>
         </button>
       </div>
     `;
@@ -233,7 +212,7 @@ export class MermaidBlock extends SourceBlock {
 
   #zoomButton(title: string, icon: string, run: () => void): TemplateResult {
     return html`<button type="button" class="tm-block-mermaid__zoom-btn" title=${title} aria-label=${title} @click=${run}>
-      <tm-icon name=${icon} size=${_ICON}></tm-icon>
+      <tm-icon name=${icon} size=${HEADER_ICON_SIZE}></tm-icon>
     </button>`;
   }
 }

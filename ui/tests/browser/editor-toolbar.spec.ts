@@ -52,7 +52,9 @@ test.describe('floating formatting toolbar', () => {
     await expect(toolbar(page)).toBeHidden();
     await page.keyboard.press('Control+Space');
     await expect(toolbar(page)).toBeVisible();
-    await page.mouse.click(5, 5);
+    // The empty margin of the document's area beside the reading column: a press
+    // there takes the selection out of the editor (the bar above it keeps it).
+    await page.locator('.scroller').click({ position: { x: 5, y: 200 } });
     await expect(toolbar(page)).toBeHidden();
   });
 

@@ -1,10 +1,12 @@
 #include "linux/main_window.hpp"
 
+#include <array>
 #include <string>
 
 #include "linux/command_bridge.hpp"
 #include "linux/context_menu.hpp"
 #include "linux/marker_script.hpp"
+#include "linux/start_report.hpp"
 #include "policy/host_identity.hpp"
 #include "policy/navigation_rules.hpp"
 
@@ -16,6 +18,16 @@ constexpr int kRestoredWidth = 1100;
 constexpr int kRestoredHeight = 800;
 constexpr int kMinimumWidth = 800;
 constexpr int kMinimumHeight = 600;
+
+// What the start benchmark times: the first frame, as for any page, then the first frame
+// after the interface has finished starting (the document shown, the splash gone).
+constexpr std::array kStartMilestones{
+    kFirstPaint,
+    StartMilestone{"document-shown",
+                   "const started = () => document.querySelector('app-root')?.loading === false;"
+                   "while (!started()) await new Promise((resolve) => requestAnimationFrame(resolve));"
+                   "await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));"},
+};
 
 GtkWindow* createWindow(GtkApplication* application) {
   GtkWindow* window = GTK_WINDOW(gtk_application_window_new(application));
@@ -112,6 +124,7 @@ MainWindow::MainWindow(GtkApplication* application, WebKitWebContext* context, W
     g_signal_connect_swapped(view_, "close", G_CALLBACK(gtk_window_destroy), window_);
   }
 
+  if (startReportRequested()) reportStart(view_, kStartMilestones);
   webkit_web_view_load_uri(view_, kInterfaceUri);
   gtk_window_maximize(window_);
   gtk_window_present(window_);

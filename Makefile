@@ -43,6 +43,7 @@ bench: build
 	npx vitest run --config ui/vitest.bench.config.ts
 	npx playwright test -c ui/playwright.bench.config.ts
 	host/tests/e2e/run.sh host/tests/e2e/files.bench.mjs
+	host/tests/e2e/run.sh host/tests/e2e/start.bench.mjs
 
 # A Debian package of the programs with their desktop integration, in build/.
 package: build

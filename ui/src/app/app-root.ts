@@ -7,33 +7,30 @@ import { html, LitElement, nothing, type PropertyValues, type TemplateResult } f
 import { guard } from 'lit/directives/guard.js';
 import { keyed } from 'lit/directives/keyed.js';
 import { computed, signal, SignalWatcher } from '@lit-labs/signals';
-import '../controls/index.js';
-import { registerBlockCatalog } from '../editor/block-catalog.js';
-import '../editor/block-editor.js';
+// The controls the first screen shows; the rest of the library loads after it.
+import '../controls/alert.js';
+import '../controls/button.js';
+import '../controls/fab.js';
+import '../controls/icons/icon.js';
+import '../controls/spinner.js';
 import type { BlockEditor } from '../editor/block-editor.js';
 import { documentTitle, initEngine, isMarkdownPath } from '../engine/index.js';
 import type { Block } from '../model/index.js';
 import { isDesktop, setDirty, setWindowTitle } from '../host/index.js';
-// First: the settings dialog's Appearance section registers on import, and it leads the list.
-import './settings/settings-dialog.js';
 import type { SettingsDialog } from './settings/settings-dialog.js';
-import { connectAssistant } from './assistant/assistant-wiring.js';
-import { undoableDocument } from './assistant/undoable-document.js';
 import { setOpenFilePath } from '../editor/blocks/image/document-folder.js';
 import { getDocumentFilesService, type DocumentFilesService } from './files/document-files-service.js';
 import { failureMessage, type FileOutcome } from './files/file-outcome.js';
-import './markdown-source/markdown-source-dialog.js';
 import type { MarkdownSourceDialog } from './markdown-source/markdown-source-dialog.js';
 import './outline/section-nav.js';
 import { getSettingsService } from './settings/settings-service.js';
+import { loadAssistant, loadDeferredParts, loadDialogs, loadEditor } from './shell/deferred-parts.js';
 import { carriesFiles, droppedFile } from './shell/file-drop.js';
 import { modifierLabel, shortcutCommand, type ShellCommand } from './shell/shortcuts.js';
 import { startBrowser, startDesktop, type Startup } from './shell/startup.js';
 import { renderTopBar, type TopBarView } from './shell/top-bar.js';
 import './shell/app-shell.css';
 import { displayName, windowTitle } from './window-title.js';
-
-registerBlockCatalog();
 
 /** How far the reading area scrolls before the back-to-top button shows. */
 const _BACK_TO_TOP_AFTER_PX = 320;
@@ -74,12 +71,11 @@ export class AppRoot extends SignalWatcher(LitElement) {
 
   constructor() {
     super();
-    initEngine().then(
+    // The engine compiles while the editor's code arrives; the splash shows meanwhile.
+    Promise.all([initEngine(), loadEditor()]).then(
       () => {
         const files = getDocumentFilesService();
-        // Through the editor, so an applied action is one step that undo takes back.
-        const assistantDocument = undoableDocument(files, () => this.#editor.get() ?? null);
-        connectAssistant({ document: () => assistantDocument });
+        this.#connectAssistant(files);
         this.#files.set(files);
         this.#engine.set('ready');
         this.#start(files);
@@ -149,6 +145,14 @@ export class AppRoot extends SignalWatcher(LitElement) {
     if (editor !== this.#editor.get()) this.#editor.set(editor);
   }
 
+  #connectAssistant(files: DocumentFilesService): void {
+    void loadAssistant().then(({ connectAssistant, undoableDocument }) => {
+      // Through the editor, so an applied action is one step that undo takes back.
+      const assistantDocument = undoableDocument(files, () => this.#editor.get() ?? null);
+      connectAssistant({ document: () => assistantDocument });
+    });
+  }
+
   /** Runs a command of the toolbar or the keyboard. */
   run(command: ShellCommand): void {
     const files = this.#files.get();
@@ -165,9 +169,11 @@ export class AppRoot extends SignalWatcher(LitElement) {
       case 'toggle-readonly':
         return this.#readonly.set(!this.#readonly.get());
       case 'open-settings':
-        return this.querySelector<SettingsDialog>('app-settings-dialog')?.open();
+        return void loadDialogs().then(() => this.querySelector<SettingsDialog>('app-settings-dialog')?.open());
       case 'markdown-source':
-        if (this.#isMarkdown.get()) this.querySelector<MarkdownSourceDialog>('app-markdown-source-dialog')?.open();
+        if (this.#isMarkdown.get()) {
+          void loadDialogs().then(() => this.querySelector<MarkdownSourceDialog>('app-markdown-source-dialog')?.open());
+        }
         return;
       case 'new':
         return this.#report(files?.newDoc());
@@ -193,7 +199,10 @@ export class AppRoot extends SignalWatcher(LitElement) {
   }
 
   #start(files: DocumentFilesService): void {
-    const done = (): void => this.#loading.set(false);
+    const done = (): void => {
+      this.#loading.set(false);
+      setTimeout(() => void loadDeferredParts());
+    };
     const report = (operation: Promise<FileOutcome>): void => this.#report(operation);
     this.#startup = this.desktop
       ? startDesktop(files, { done, report, setMaximized: (flag) => this.#maximized.set(flag) })

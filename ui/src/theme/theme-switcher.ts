@@ -10,7 +10,6 @@ import type { TmPopover } from '../controls/popover.js';
 import { focusRing } from '../controls/control-styles.js';
 import { TooltipController, tooltipStyles } from '../controls/tooltip-controller.js';
 import { SWITCHER_THEMES, switcherLabel } from './switcher-list.js';
-import './theme-switcher-panel.js';
 import type { ThemeService } from './theme-service.js';
 import { themeService } from './theme-startup.js';
 
@@ -78,7 +77,7 @@ export class TmThemeSwitcher extends SignalWatcher(LitElement) {
     const preference = this.service.preference.get();
     const colour = this.#dotColour(preference);
     return html`
-      <tm-popover placement="bottom-end" gap="8" label="Appearance" @opened=${() => (this._created = true)}>
+      <tm-popover placement="bottom-end" gap="8" label="Appearance" @opened=${this.#createPanel}>
         <button slot="trigger" type="button" class="trigger" aria-label=${this.#label()}>
           <tm-icon name="palette" size="16"></tm-icon>
           <span class="dot ${colour ? '' : 'dot--system'}" style=${colour ? `background:${colour}` : ''}></span>
@@ -88,6 +87,12 @@ export class TmThemeSwitcher extends SignalWatcher(LitElement) {
       ${this.#tooltip.render()}
     `;
   }
+
+  // The panel's code loads when the switcher first opens (or earlier, with the rest of
+  // what the first screen does without).
+  #createPanel = (): void => {
+    void import('./theme-switcher-panel.js').then(() => (this._created = true));
+  };
 
   /** "Appearance: " and the active theme's label. */
   #label(): string {

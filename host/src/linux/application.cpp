@@ -76,6 +76,7 @@ void startFirstInstance(Application& app, const std::vector<std::string>& argume
   app.window = std::make_unique<MainWindow>(app.gtk, app.context, app.session,
                                             HostServices{*app.state, app.processes, app.secrets, app.tasks, app.recent},
                                             WindowOptions{.automation = app.automation});
+  enableSpellCheckingAfterFirstLoad(app.context, app.window->view());
 }
 
 // The first launch builds the window; a later one (its arguments arrive here over the

@@ -22,13 +22,42 @@ void enableSpellChecking(WebKitWebContext* context) {
   webkit_web_context_set_spell_checking_languages(context, list.data());
 }
 
+// Loading the dictionaries takes longer than anything else the host does at start (on
+// the order of 100 ms, on the main thread that also serves the page its files), so it
+// waits until the page has loaded and had a moment to show the document.
+constexpr guint kSpellCheckingDelayMs = 1000;
+
+struct PendingSpellChecking {
+  WebKitWebContext* context;
+  gulong handler = 0;
+};
+
+void onFirstLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
+  if (event != WEBKIT_LOAD_FINISHED) return;
+  auto* pending = static_cast<PendingSpellChecking*>(data);
+  g_signal_handler_disconnect(view, pending->handler);
+  g_timeout_add_once(
+      kSpellCheckingDelayMs,
+      [](gpointer data) {
+        auto* pending = static_cast<PendingSpellChecking*>(data);
+        enableSpellChecking(pending->context);
+        g_object_unref(pending->context);
+        delete pending;
+      },
+      pending);
+}
+
 }  // namespace
 
 WebKitWebContext* createInterfaceContext() {
   WebKitWebContext* context = webkit_web_context_new();
   registerInterfaceScheme(context);
-  enableSpellChecking(context);
   return context;
+}
+
+void enableSpellCheckingAfterFirstLoad(WebKitWebContext* context, WebKitWebView* view) {
+  auto* pending = new PendingSpellChecking{WEBKIT_WEB_CONTEXT(g_object_ref(context))};
+  pending->handler = g_signal_connect(view, "load-changed", G_CALLBACK(onFirstLoadChanged), pending);
 }
 
 WebKitNetworkSession* createPersistentSession() {

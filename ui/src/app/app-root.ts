@@ -18,13 +18,15 @@ import { documentTitle, initEngine, isMarkdownPath } from '../engine/index.js';
 import type { Block } from '../model/index.js';
 import { isDesktop, setDirty, setWindowTitle } from '../host/index.js';
 import type { SettingsDialog } from './settings/settings-dialog.js';
+import { connectAssistant } from './assistant/assistant-wiring.js';
+import { undoableDocument } from './assistant/undoable-document.js';
 import { setOpenFilePath } from '../editor/blocks/image/document-folder.js';
 import { getDocumentFilesService, type DocumentFilesService } from './files/document-files-service.js';
 import { failureMessage, type FileOutcome } from './files/file-outcome.js';
 import type { MarkdownSourceDialog } from './markdown-source/markdown-source-dialog.js';
 import './outline/section-nav.js';
 import { getSettingsService } from './settings/settings-service.js';
-import { loadAssistant, loadDeferredParts, loadDialogs, loadEditor } from './shell/deferred-parts.js';
+import { loadDeferredParts, loadDialogs, loadEditor } from './shell/deferred-parts.js';
 import { carriesFiles, droppedFile } from './shell/file-drop.js';
 import { modifierLabel, shortcutCommand, type ShellCommand } from './shell/shortcuts.js';
 import { startBrowser, startDesktop, type Startup } from './shell/startup.js';
@@ -75,7 +77,9 @@ export class AppRoot extends SignalWatcher(LitElement) {
     Promise.all([initEngine(), loadEditor()]).then(
       () => {
         const files = getDocumentFilesService();
-        this.#connectAssistant(files);
+        // Through the editor, so an applied action is one step that undo takes back.
+        const assistantDocument = undoableDocument(files, () => this.#editor.get() ?? null);
+        connectAssistant({ document: () => assistantDocument });
         this.#files.set(files);
         this.#engine.set('ready');
         this.#start(files);
@@ -143,14 +147,6 @@ export class AppRoot extends SignalWatcher(LitElement) {
     super.updated(changed);
     const editor = this.querySelector<BlockEditor>('tm-block-editor');
     if (editor !== this.#editor.get()) this.#editor.set(editor);
-  }
-
-  #connectAssistant(files: DocumentFilesService): void {
-    void loadAssistant().then(({ connectAssistant, undoableDocument }) => {
-      // Through the editor, so an applied action is one step that undo takes back.
-      const assistantDocument = undoableDocument(files, () => this.#editor.get() ?? null);
-      connectAssistant({ document: () => assistantDocument });
-    });
   }
 
   /** Runs a command of the toolbar or the keyboard. */

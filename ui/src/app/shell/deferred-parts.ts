@@ -1,27 +1,36 @@
 // The parts of the interface the first screen does without, each loaded once: the
-// editor with its block components beside the engine, while the page shows its splash;
-// the dialogs, the assistant and the rest of the control library on first use or just
-// after the document is first shown. The page's own start stays small that way.
+// editor with its block components as soon as the page has loaded, while the splash
+// shows and the engine compiles; the dialogs, the appearance panel and the rest of the
+// control library on first use or just after the document is first shown. The page's
+// own load, and so its first paint, waits for none of them.
 
 function _once<T>(load: () => Promise<T>): () => Promise<T> {
   let loading: Promise<T> | undefined;
   return () => (loading ??= load());
 }
 
+/**
+ * Resolves in the first task after the page's load event: a file requested before then,
+ * or from the load event itself, would hold the page's load back until it arrived.
+ */
+function _afterPageLoad(): Promise<void> {
+  return new Promise((resolve) => {
+    const next = (): void => void setTimeout(resolve);
+    if (document.readyState === 'complete') next();
+    else window.addEventListener('load', next, { once: true });
+  });
+}
+
 /** The block editor and every block component, with the block catalog registered. */
-export const loadEditor = _once(() => import('./editor-parts.js'));
+export const loadEditor = _once(() => _afterPageLoad().then(() => import('./editor-parts.js')));
 
 /** The whole control library; the first screen imports the few controls it shows. */
 export const loadControls = _once(() => import('../../controls/index.js'));
 
-/** The assistant: its panel, its settings section and its wiring to the document. */
-export const loadAssistant = _once(() => import('../assistant/index.js'));
-
-/** The settings and Markdown source dialogs, with the controls and sections they show. */
+/** The settings and Markdown source dialogs, with the controls they show. */
 export const loadDialogs = _once(async () => {
   await Promise.all([
     loadControls(),
-    loadAssistant(),
     import('../settings/settings-dialog.js'),
     import('../markdown-source/markdown-source-dialog.js'),
   ]);
@@ -32,7 +41,6 @@ export function loadDeferredParts(): Promise<unknown> {
   return Promise.all([
     loadEditor(),
     loadControls(),
-    loadAssistant(),
     loadDialogs(),
     import('../../theme/theme-switcher-panel.js'),
   ]);

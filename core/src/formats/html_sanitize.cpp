@@ -165,8 +165,13 @@ class TreeBuilder {
   }
 
   // A block ends the paragraph and the text-level elements it stands in.
-  void prepareBlock() {
+  void closeTextLevel() {
     while (open_.size() > 1 && (roleOf(current()) == Phrasing || roleOf(current()) == TextBlock)) open_.pop_back();
+  }
+
+  // ... and goes into a new item when it stands in a list.
+  void prepareBlock() {
+    closeTextLevel();
     preparePhrasing();
   }
 
@@ -202,7 +207,7 @@ class TreeBuilder {
     if (textLevel) {
       preparePhrasing();
     } else if (element->name == "li") {
-      prepareBlock();
+      closeTextLevel();
       if (current()->element != nullptr && current()->element->name == "li") open_.pop_back();
       if (roleOf(current()) != List) insertImplicit("ul");
     } else if (role == Row || role == Section || element->name == "td" || element->name == "th") {

@@ -202,6 +202,8 @@ export class AppRoot extends SignalWatcher(LitElement) {
     await this.#editor.get()?.updateComplete;
     // The rows' blocks render after the editor; their layout is there a frame later.
     await new Promise<void>((resolve) => afterTwoFrames(resolve));
+    // Text in a font still loading would print in its fallback.
+    await document.fonts.ready;
   }
 
   showMessage(text: string): void {

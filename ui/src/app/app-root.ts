@@ -11,7 +11,7 @@ import '../controls/index.js';
 import { registerBlockCatalog } from '../editor/block-catalog.js';
 import '../editor/block-editor.js';
 import type { BlockEditor } from '../editor/block-editor.js';
-import { documentTitle, initEngine, isMarkdownPath } from '../engine/index.js';
+import { blocksToHtml, documentTitle, initEngine, isMarkdownPath } from '../engine/index.js';
 import type { Block } from '../model/index.js';
 import { isDesktop, setDirty, setWindowTitle } from '../host/index.js';
 // First: the settings dialog's Appearance section registers on import, and it leads the list.
@@ -87,7 +87,7 @@ export class AppRoot extends SignalWatcher(LitElement) {
         this.#export = new DocumentExport({
           desktop: this.desktop,
           files,
-          htmlOf: null,
+          htmlOf: blocksToHtml,
           renderedForPrint: () => this.#renderedForPrint(),
         });
         this.#files.set(files);
@@ -274,7 +274,6 @@ export class AppRoot extends SignalWatcher(LitElement) {
       maximized: this.#maximized.get(),
       run: (command) => this.run(command),
       exporting: this.#export?.running ?? null,
-      available: (format) => this.#export?.available(format) ?? false,
       exportAs: (format) => this.#report(this.#export?.run(format)),
       toggleRecent: () => this.#recentOpen.set(!this.#recentOpen.get()),
       openRecent: (path) => {

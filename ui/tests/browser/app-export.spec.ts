@@ -48,12 +48,14 @@ test.describe('export menu', () => {
     await button.focus();
     await page.keyboard.press('Enter');
     const entries = page.getByRole('menu', { name: 'Export' }).getByRole('menuitem');
-    await expect(entries).toHaveText(['PDF']);
+    await expect(entries).toHaveText(['HTML', 'PDF']);
     await expect(entries.first()).toBeFocused();
     await expect(button).toHaveJSProperty('expanded', true);
 
     await page.keyboard.press('ArrowDown');
     await expect(entries.last()).toBeFocused();
+    await page.keyboard.press('ArrowDown');
+    await expect(entries.first()).toBeFocused();
     await page.keyboard.press('Escape');
     await expect(page.getByRole('menu', { name: 'Export' })).toBeHidden();
     await expect(button).toBeFocused();
@@ -66,6 +68,27 @@ test.describe('export menu', () => {
     await expect(page.getByRole('menu', { name: 'Export' })).toBeHidden();
     await expect(button).toBeFocused();
     await expect.poll(() => prints(page)).toHaveLength(1);
+    expect(errors).toEqual([]);
+  });
+
+  test('HTML downloads one page holding the whole document, named after its title', async ({ page }) => {
+    const errors = await openApp(page);
+    await fillDocument(page, 'Long report', 999);
+    await exportButton(page).focus();
+    await page.keyboard.press('Enter');
+    await expect(page.getByRole('menuitem', { name: 'HTML' })).toBeFocused();
+    const download = page.waitForEvent('download');
+    await page.keyboard.press('Enter');
+    const file = await download;
+    expect(file.suggestedFilename()).toBe('Long report.html');
+    const stream = await file.createReadStream();
+    let text = '';
+    for await (const chunk of stream) text += chunk;
+    expect(text).toMatch(/^<!DOCTYPE html>/i);
+    expect(text).toContain('Long report');
+    expect(text).toContain('Row number 0');
+    expect(text).toContain('Row number 998');
+    await expect(exportButton(page)).toBeFocused();
     expect(errors).toEqual([]);
   });
 

@@ -19,8 +19,8 @@ import { exportName } from './export-names.js';
 export interface ExportSurroundings {
   readonly desktop: boolean;
   readonly files: DocumentFilesService;
-  /** The document as one self-contained HTML file; null while the program cannot write it. */
-  readonly htmlOf: ((document: Document) => string) | null;
+  /** The document as one self-contained HTML page. */
+  htmlOf(document: Document): string;
   /** Resolves once the page shows what print mode asks for: every row rendered and laid out. */
   renderedForPrint(): Promise<void>;
 }
@@ -38,14 +38,9 @@ export class DocumentExport {
     return this.#running.get();
   }
 
-  /** Whether the program can export to `format` now. */
-  available(format: ExportFormat): boolean {
-    return format !== 'html' || this.#around.htmlOf !== null;
-  }
-
   /** Exports the open document; resolves with how it ended, never rejects. */
   async run(format: ExportFormat): Promise<FileOutcome> {
-    if (this.#running.get() !== null || !this.available(format)) return CANCELLED;
+    if (this.#running.get() !== null) return CANCELLED;
     this.#running.set(format);
     try {
       return format === 'html' ? await this.#html() : await this.#pdf();
@@ -60,10 +55,10 @@ export class DocumentExport {
   }
 
   async #html(): Promise<FileOutcome> {
-    const { files, htmlOf } = this.#around;
+    const { files } = this.#around;
     const name = this.#suggestedName('html');
     try {
-      const written = await files.backend.exportText(name, exportFormat('html').kind, htmlOf!(files.doc));
+      const written = await files.backend.exportText(name, exportFormat('html').kind, this.#around.htmlOf(files.doc));
       return written === null ? CANCELLED : DONE;
     } catch (error) {
       return failed('export', name, error);

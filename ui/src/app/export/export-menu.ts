@@ -1,4 +1,4 @@
-// The top bar's "Export" menu: one entry per format the program can export to. The menu
+// The top bar's "Export" menu: one entry per format the program exports to. The menu
 // control gives the keys: Enter, Space or the arrows on the button open it, the arrows
 // move, Enter or Space chooses, Escape closes and gives the focus back to the button.
 
@@ -9,12 +9,11 @@ import { EXPORT_FORMATS, type ExportFormat } from './export-formats.js';
 export interface ExportMenuView {
   /** The export under way, if any: the button shows it is busy and the entries wait. */
   readonly exporting: ExportFormat | null;
-  available(format: ExportFormat): boolean;
   exportAs(format: ExportFormat): void;
 }
 
 export function renderExportMenu(view: ExportMenuView): TemplateResult {
-  const items: MenuItem[] = EXPORT_FORMATS.filter((entry) => view.available(entry.format)).map((entry) => ({
+  const items: MenuItem[] = EXPORT_FORMATS.map((entry) => ({
     label: entry.label,
     icon: entry.icon,
     disabled: view.exporting !== null,

@@ -1,8 +1,8 @@
-// Exporting from the top bar's Export menu in the desktop window: the save dialog answered
-// with real keys, the file written where it was asked for.
+// Exporting PDF and HTML from the top bar's Export menu in the desktop window: the save
+// dialog answered with real keys, the file written where it was asked for.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { existsSync, mkdtempSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
@@ -71,6 +71,18 @@ test('PDF export writes the whole document, down to its last row, and the window
   assert.doesNotMatch(text, /report\.md/);
   assert.equal(await session.driver.executeScript(() => document.querySelector('.file-message')), null);
   await eventually(async () => (await renderedRows()) < 200, 'the window of rows again');
+});
+
+test('HTML export writes the whole document into the file chosen in the save dialog', async () => {
+  const page = join(folder, 'report.html');
+  await chooseExport('HTML');
+  await answerSaveDialog(page);
+  await eventually(() => existsSync(page) && readFileSync(page, 'utf8').includes('</html>'), 'the page to be written', 30000);
+  const text = readFileSync(page, 'utf8');
+  assert.match(text, /^<!DOCTYPE html>/i);
+  assert.match(text, /Long report/);
+  assert.match(text, new RegExp(`Row number ${rows - 1}\\b`));
+  assert.equal(await session.driver.executeScript(() => document.querySelector('.file-message')), null);
 });
 
 test('the print command refuses a path it cannot write, with the reason', async () => {

@@ -1,7 +1,7 @@
 // The application shell: the one screen of the program. It brings the engine up,
 // draws the top bar, the reading column with the block editor, the outline and the
 // assistant panel, owns the global shortcuts, the window title, the start-up in
-// desktop and browser mode and the interface's half of the close protocol.
+// desktop and browser mode, the exports and the interface's half of the close protocol.
 
 import { html, LitElement, nothing, type PropertyValues, type TemplateResult } from 'lit';
 import { guard } from 'lit/directives/guard.js';
@@ -11,6 +11,7 @@ import '../controls/index.js';
 import { registerBlockCatalog } from '../editor/block-catalog.js';
 import '../editor/block-editor.js';
 import type { BlockEditor } from '../editor/block-editor.js';
+import { afterTwoFrames } from '../editor/frame.js';
 import { blocksToHtml, documentTitle, initEngine, isMarkdownPath } from '../engine/index.js';
 import type { Block } from '../model/index.js';
 import { isDesktop, setDirty, setWindowTitle } from '../host/index.js';
@@ -26,7 +27,6 @@ import './markdown-source/markdown-source-dialog.js';
 import type { MarkdownSourceDialog } from './markdown-source/markdown-source-dialog.js';
 import './outline/section-nav.js';
 import { getSettingsService } from './settings/settings-service.js';
-import { afterTwoFrames } from '../editor/frame.js';
 import { DocumentExport } from './export/document-export.js';
 import { carriesFiles, droppedFile } from './shell/file-drop.js';
 import { modifierLabel, shortcutCommand, type ShellCommand } from './shell/shortcuts.js';

@@ -66,12 +66,12 @@ export class DocumentExport {
   }
 
   async #pdf(): Promise<FileOutcome> {
-    const name = this.#suggestedName('pdf');
     if (!this.#around.desktop) {
       // The browser's print() returns once its dialog is done with the page.
       await this.#whilePrinting(async () => window.print());
       return DONE;
     }
+    const name = this.#suggestedName('pdf');
     let path;
     try {
       path = await pickSaveFile(name, [exportFormat('pdf').kind.filter]);

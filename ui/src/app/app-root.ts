@@ -1,7 +1,7 @@
 // The application shell: the one screen of the program. It brings the engine up,
 // draws the top bar, the reading column with the block editor, the outline and the
 // assistant panel, owns the global shortcuts, the window title, the start-up in
-// desktop and browser mode and the interface's half of the close protocol.
+// desktop and browser mode, the exports and the interface's half of the close protocol.
 
 import { html, LitElement, nothing, type PropertyValues, type TemplateResult } from 'lit';
 import { guard } from 'lit/directives/guard.js';
@@ -10,11 +10,13 @@ import { computed, signal, SignalWatcher } from '@lit-labs/signals';
 // The controls the first screen shows; the rest of the library loads after it.
 import '../controls/alert.js';
 import '../controls/button.js';
+import '../controls/dropdown-menu.js';
 import '../controls/fab.js';
 import '../controls/icons/icon.js';
 import '../controls/spinner.js';
 import type { BlockEditor } from '../editor/block-editor.js';
-import { documentTitle, initEngine, isMarkdownPath } from '../engine/index.js';
+import { afterTwoFrames } from '../editor/frame.js';
+import { blocksToHtml, documentTitle, initEngine, isMarkdownPath } from '../engine/index.js';
 import type { Block } from '../model/index.js';
 import { isDesktop, setDirty, setWindowTitle } from '../host/index.js';
 import type { SettingsDialog } from './settings/settings-dialog.js';
@@ -26,12 +28,14 @@ import { failureMessage, type FileOutcome } from './files/file-outcome.js';
 import type { MarkdownSourceDialog } from './markdown-source/markdown-source-dialog.js';
 import './outline/section-nav.js';
 import { getSettingsService } from './settings/settings-service.js';
+import { DocumentExport } from './export/document-export.js';
 import { loadDeferredParts, loadDialogs, loadEditor } from './shell/deferred-parts.js';
 import { carriesFiles, droppedFile } from './shell/file-drop.js';
 import { modifierLabel, shortcutCommand, type ShellCommand } from './shell/shortcuts.js';
 import { startBrowser, startDesktop, type Startup } from './shell/startup.js';
 import { renderTopBar, type TopBarView } from './shell/top-bar.js';
 import './shell/app-shell.css';
+import './shell/print.css';
 import { displayName, windowTitle } from './window-title.js';
 
 /** How far the reading area scrolls before the back-to-top button shows. */
@@ -66,6 +70,7 @@ export class AppRoot extends SignalWatcher(LitElement) {
   });
 
   #startup: Startup | null = null;
+  #export: DocumentExport | null = null;
   #splashTimer: ReturnType<typeof setTimeout> | undefined;
   #scrollFrame = 0;
   #messageCount = 0;
@@ -80,6 +85,12 @@ export class AppRoot extends SignalWatcher(LitElement) {
         // Through the editor, so an applied action is one step that undo takes back.
         const assistantDocument = undoableDocument(files, () => this.#editor.get() ?? null);
         connectAssistant({ document: () => assistantDocument });
+        this.#export = new DocumentExport({
+          desktop: this.desktop,
+          files,
+          htmlOf: blocksToHtml,
+          renderedForPrint: () => this.#renderedForPrint(),
+        });
         this.#files.set(files);
         this.#engine.set('ready');
         this.#start(files);
@@ -189,6 +200,15 @@ export class AppRoot extends SignalWatcher(LitElement) {
     });
   }
 
+  /** Waits until the editor has rendered what print mode asks for and the page is laid out. */
+  async #renderedForPrint(): Promise<void> {
+    await this.#editor.get()?.updateComplete;
+    // The rows' blocks render after the editor; their layout is there a frame later.
+    await new Promise<void>((resolve) => afterTwoFrames(resolve));
+    // Text in a font still loading would print in its fallback.
+    await document.fonts.ready;
+  }
+
   showMessage(text: string): void {
     this.#messageCount += 1;
     this.#message.set({ id: this.#messageCount, text });
@@ -259,6 +279,8 @@ export class AppRoot extends SignalWatcher(LitElement) {
       isMarkdown: this.#isMarkdown.get(),
       maximized: this.#maximized.get(),
       run: (command) => this.run(command),
+      exporting: this.#export?.running ?? null,
+      exportAs: (format) => this.#report(this.#export?.run(format)),
       toggleRecent: () => this.#recentOpen.set(!this.#recentOpen.get()),
       openRecent: (path) => {
         this.#recentOpen.set(false);

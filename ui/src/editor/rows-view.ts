@@ -3,12 +3,12 @@
 // styling contract (nesting, list groups, window roles).
 
 import { html, nothing, type TemplateResult } from 'lit';
-import { classMap } from 'lit/directives/class-map.js';
 import { repeat } from 'lit/directives/repeat.js';
 import { styleMap } from 'lit/directives/style-map.js';
 import { html as staticHtml, unsafeStatic, type StaticValue } from 'lit/static-html.js';
 import { displayedIndent, isListItem, listGroupEdges, type Block } from '../model/index.js';
 import { ROW_CLASS } from './dom/rows.js';
+import { estimatedHeight } from './windowing/height-estimates.js';
 
 export interface RowsView {
   readonly blocks: readonly Block[];
@@ -24,6 +24,9 @@ export interface RowsView {
   /** Further classes of a block's row (the drag state's). */
   rowClasses(blockId: string): Record<string, boolean>;
 }
+
+/** A row's vertical padding and borders, outside the size its content is estimated at. */
+const _ROW_CHROME = 10;
 
 const _tags = new Map<string, StaticValue>();
 
@@ -46,30 +49,51 @@ function _rowKeys(blocks: readonly Block[], from: number, to: number): string[] 
   return keys;
 }
 
-function _row(view: RowsView, index: number): TemplateResult {
-  const { blocks, windowed } = view;
+/** What a row shows besides its block: its classes and style. Equal shapes draw the same row. */
+export interface RowShape {
+  readonly className: string;
+  readonly style: string | undefined;
+}
+
+/**
+ * The shape of the row at `index`. Rows of a document drawn whole carry
+ * their estimated height as the size they take until they are first drawn.
+ */
+export function rowShape(blocks: readonly Block[], index: number, windowed: boolean, extraClasses: Record<string, boolean>): RowShape {
   const block = blocks[index]!;
   const indent = displayedIndent(block);
   const edges = listGroupEdges(blocks, index);
+  let className = ROW_CLASS;
+  if (indent > 0) className += ' tm-block-editor__row--nested';
+  if (isListItem(block)) className += ' tm-block-editor__row--list-item';
+  if (edges.start) className += ' tm-block-editor__row--list-start';
+  if (edges.end) className += ' tm-block-editor__row--list-end';
+  for (const name in extraClasses) if (extraClasses[name]) className += ` ${name}`;
+  const styles: string[] = [];
+  if (indent > 0) styles.push(`--tm-block-indent: ${indent}`);
+  if (!windowed) styles.push(`contain-intrinsic-size: auto ${Math.max(0, estimatedHeight(block) - _ROW_CHROME)}px`);
+  return { className, style: styles.length > 0 ? styles.join('; ') : undefined };
+}
+
+export function sameRowShape(a: RowShape, b: RowShape): boolean {
+  return a.className === b.className && a.style === b.style;
+}
+
+function _row(view: RowsView, index: number): TemplateResult {
+  const { blocks, windowed } = view;
+  const block = blocks[index]!;
   const component = view.componentOf(block.type);
-  const classes = {
-    [ROW_CLASS]: true,
-    'tm-block-editor__row--nested': indent > 0,
-    'tm-block-editor__row--list-item': isListItem(block),
-    'tm-block-editor__row--list-start': edges.start,
-    'tm-block-editor__row--list-end': edges.end,
-    ...view.rowClasses(block.id),
-  };
+  const shape = rowShape(blocks, index, windowed, view.rowClasses(block.id));
   return html`
     <div
-      class=${classMap(classes)}
+      class=${shape.className}
       data-block-id=${block.id}
       data-block-index=${index}
       data-block-type=${block.type}
       role=${windowed ? 'article' : nothing}
       aria-posinset=${windowed ? index + 1 : nothing}
       aria-setsize=${windowed ? blocks.length : nothing}
-      style=${styleMap({ '--tm-block-indent': indent > 0 ? String(indent) : null })}
+      style=${shape.style ?? nothing}
     >
       <div class="tm-block-editor__content">
         ${component ? staticHtml`<${_tag(component)} .block=${block}></${_tag(component)}>` : nothing}

@@ -125,3 +125,52 @@ export function renderRows(view: RowsView): TemplateResult {
     </div>
   `;
 }
+
+/** A row's component, as the rows know it: it shows `block` and updates when given another. */
+interface BlockView {
+  block: Block;
+  readonly updateComplete: Promise<unknown>;
+}
+
+/** The most blocks a change may touch and still be handed to the rows in place. */
+const _MAX_PATCHED_BLOCKS = 16;
+
+/**
+ * Hands the records of a change to the components of the rows `drawn`
+ * shows, when the change keeps every block in its place with its id and
+ * type and every row's shape as it was (typing, a meta change of a block).
+ * Then only the changed blocks' components update and nothing else is drawn
+ * again, so the cost follows the change, not the document's length. Returns
+ * the updates of the components handed a record, or null, touching nothing,
+ * when the rows must be drawn again instead.
+ */
+export function patchRows(rows: Element, drawn: RowsView, blocks: readonly Block[]): Promise<unknown>[] | null {
+  const { from, to, windowed } = drawn;
+  const old = drawn.blocks;
+  if (old.length !== blocks.length || rows.childElementCount !== to - from) return null;
+  const changed: number[] = [];
+  for (let i = 0; i < blocks.length; i++) {
+    const before = old[i]!;
+    const after = blocks[i]!;
+    if (before === after) continue;
+    if (before.id !== after.id || before.type !== after.type || changed.length === _MAX_PATCHED_BLOCKS) return null;
+    changed.push(i);
+  }
+  const handed: [BlockView, Block][] = [];
+  for (const i of changed) {
+    // A block's indent and type decide its neighbours' list-group classes too.
+    for (let j = Math.max(from, i - 1); j <= Math.min(to - 1, i + 1); j++) {
+      const extra = drawn.rowClasses(blocks[j]!.id);
+      if (!sameRowShape(rowShape(old, j, windowed, extra), rowShape(blocks, j, windowed, extra))) return null;
+    }
+    if (i < from || i >= to) continue;
+    const row = rows.children[i - from] as HTMLElement;
+    if (row.dataset['blockId'] !== blocks[i]!.id) return null;
+    const component = row.firstElementChild?.firstElementChild as BlockView | null | undefined;
+    if (component) handed.push([component, blocks[i]!]);
+  }
+  return handed.map(([component, block]) => {
+    component.block = block;
+    return component.updateComplete;
+  });
+}

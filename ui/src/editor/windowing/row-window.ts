@@ -62,6 +62,8 @@ export class RowWindow implements ReactiveController {
   #measureFrame: number | undefined;
   #viewportFrame: number | undefined;
   #observed = new Set<Element>();
+  /** The rows the next measuring pass reads: all of them after a render, else those that changed size. */
+  #resized: Set<Element> | 'all' = 'all';
   /** A block scrolled to on request, kept at its place while the rows around it are measured. */
   #scrollTarget: { readonly blockId: string; readonly margin: number } | null = null;
   readonly #resizeObserver: ResizeObserver;
@@ -71,7 +73,10 @@ export class RowWindow implements ReactiveController {
   constructor(host: RowWindowHost) {
     this.#host = host;
     host.addController(this);
-    this.#resizeObserver = new ResizeObserver(() => this.#scheduleMeasure());
+    this.#resizeObserver = new ResizeObserver((entries) => {
+      if (this.#resized !== 'all') for (const entry of entries) this.#resized.add(entry.target);
+      this.#scheduleMeasure();
+    });
   }
 
   hostConnected(): void {
@@ -210,6 +215,7 @@ export class RowWindow implements ReactiveController {
     for (const row of this.#observed) if (!rows.has(row)) this.#resizeObserver.unobserve(row);
     for (const row of rows) if (!this.#observed.has(row)) this.#resizeObserver.observe(row);
     this.#observed = rows;
+    this.#resized = 'all';
     this.#scheduleMeasure();
   }
 
@@ -301,6 +307,8 @@ export class RowWindow implements ReactiveController {
   }
 
   #measure(): void {
+    const resized = this.#resized;
+    this.#resized = new Set();
     if (this.#passes >= _MAX_MEASURE_PASSES) return;
     this.#passes++;
     // The reader may have scrolled since the rows were drawn: anchor to where they are now.
@@ -312,7 +320,8 @@ export class RowWindow implements ReactiveController {
     const anchor = this.#tree.indexAt(this.#offset);
     let shiftAbove = 0;
     let changed = false;
-    for (const row of this.#host.renderedRows()) {
+    const rows = resized === 'all' ? this.#host.renderedRows() : this.#host.renderedRows().filter((row) => resized.has(row));
+    for (const row of rows) {
       const index = Number(row.dataset['blockIndex']);
       const id = row.dataset['blockId'];
       const height = row.getBoundingClientRect().height;

@@ -190,6 +190,7 @@ export class BlockEditor extends SignalWatcher(LitElement) {
     const old = Signal.subtle.untrack(() => this.#blocks.get());
     if (value === old) return;
     this.#orderChanged = true;
+    this.#rows.startFilling();
     this.#blocks.set(value);
     this.requestUpdate();
   }
@@ -431,6 +432,12 @@ export class BlockEditor extends SignalWatcher(LitElement) {
 
   /** Scrolls, without animation, so the block's row top sits 8 px below the container's top. */
   scrollToBlock(blockId: string): void {
+    if (this.#rows.filling) {
+      // Rows still to be filled in would leave the page too short to scroll to the block.
+      this.#rows.fillAll();
+      void this.updateComplete.then(() => this.scrollToBlock(blockId));
+      return;
+    }
     const index = ops.indexOfBlock(this.blocks, blockId);
     const origin = this.#rowsOrigin();
     if (index < 0 || !origin) return;
@@ -663,10 +670,12 @@ export class BlockEditor extends SignalWatcher(LitElement) {
   #visibleRange(blocks: readonly Block[]): { from: number; to: number } {
     const base = this.#rows.range(blocks.length, []);
     if (base.from === 0 && base.to === blocks.length) return base;
+    // While a document drawn whole fills in, a kept block is drawn wherever it is.
+    const reach = this.#rows.filling ? blocks.length : 50;
     const near = (id: string | null | undefined): number => {
       if (!id) return -1;
-      const from = Math.max(0, base.from - 50);
-      const to = Math.min(blocks.length, base.to + 50);
+      const from = Math.max(0, base.from - reach);
+      const to = Math.min(blocks.length, base.to + reach);
       for (let i = from; i < to; i++) if (blocks[i]!.id === id) return i;
       return -1;
     };

@@ -22,6 +22,8 @@ import {
 
 export const DEFAULT_WINDOW_THRESHOLD = 500;
 const _OVERSCAN = 6;
+/** Rows a document drawn whole gains per frame while it is filled in after the first screen. */
+const _FILL_STEP = 100;
 const _WIDEN_LIMIT = 50;
 const _DEFAULT_VIEWPORT = 800;
 const _MEASURE_DELAY_MS = 100;
@@ -52,6 +54,15 @@ export class RowWindow implements ReactiveController {
   #offset = 0;
   #viewportHeight = _DEFAULT_VIEWPORT;
   #printing = false;
+  /**
+   * How many rows of a document drawn whole exist so far. A list set from
+   * outside first draws the rows that cover the viewport, so its first frame
+   * costs what a windowed one does, then gains the others a step per frame.
+   */
+  #filled = Number.POSITIVE_INFINITY;
+  #fillPending = false;
+  #fillFrame: number | undefined;
+  #fillTimer: ReturnType<typeof setTimeout> | undefined;
   #lastUserScroll = Number.NEGATIVE_INFINITY;
   /** Where the editor's own last scroll left the container, until its scroll event arrives. */
   #ownScrollTop: number | null = null;
@@ -97,7 +108,10 @@ export class RowWindow implements ReactiveController {
     clearTimeout(this.#measureTimer);
     if (this.#measureFrame !== undefined) cancelAnimationFrame(this.#measureFrame);
     if (this.#viewportFrame !== undefined) cancelAnimationFrame(this.#viewportFrame);
-    this.#measureTimer = this.#measureFrame = this.#viewportFrame = undefined;
+    if (this.#fillFrame !== undefined) cancelAnimationFrame(this.#fillFrame);
+    clearTimeout(this.#fillTimer);
+    this.#measureTimer = this.#measureFrame = this.#viewportFrame = this.#fillFrame = this.#fillTimer = undefined;
+    this.#filled = Number.POSITIVE_INFINITY;
   }
 
   get container(): ScrollContainer {
@@ -107,6 +121,24 @@ export class RowWindow implements ReactiveController {
   /** Whether only the rows near the visible part are rendered. */
   isWindowed(count: number): boolean {
     return count > this.threshold && !this.#printing;
+  }
+
+  /** Draws the next list set from outside from its first screen on (see #filled). */
+  startFilling(): void {
+    this.#fillPending = true;
+  }
+
+  /** Whether rows of a document drawn whole are still to be drawn. */
+  get filling(): boolean {
+    const count = this.#host.blocks.length;
+    return !this.isWindowed(count) && !this.#printing && this.#filled < count;
+  }
+
+  /** Draws every row of a document drawn whole with the next render. */
+  fillAll(): void {
+    if (this.#filled === Number.POSITIVE_INFINITY) return;
+    this.#filled = Number.POSITIVE_INFINITY;
+    this.#host.requestUpdate();
   }
 
   /** The editor's own scroll offset inside its container. */
@@ -127,6 +159,11 @@ export class RowWindow implements ReactiveController {
     this.#passes = 0;
     if (old !== null && !rebuild && blocks.length === this.#tree.size) return;
     this.#tree = new FenwickTree(this.#heightsFor(blocks, old ?? []));
+    if (this.#fillPending) {
+      this.#fillPending = false;
+      const covering = this.#tree.indexAt(this.#offset + this.#viewportHeight) + 1 + _OVERSCAN;
+      this.#filled = covering < blocks.length ? covering : Number.POSITIVE_INFINITY;
+    }
   }
 
   /**
@@ -172,7 +209,12 @@ export class RowWindow implements ReactiveController {
    * within 50 rows of it.
    */
   range(count: number, keep: readonly number[]): RowRange {
-    if (!this.isWindowed(count)) return { from: 0, to: count };
+    if (!this.isWindowed(count)) {
+      if (this.#printing) return { from: 0, to: count };
+      // While filling in, the rows up to a kept one are drawn at once.
+      const to = Math.max(Math.min(count, this.#filled), ...keep.map((index) => Math.min(count, index + 1)));
+      return { from: 0, to };
+    }
     const first = this.#tree.indexAt(this.#offset);
     const last = this.#tree.indexAt(this.#offset + this.#viewportHeight);
     let from = Math.max(0, first - _OVERSCAN);
@@ -217,6 +259,18 @@ export class RowWindow implements ReactiveController {
     this.#observed = rows;
     this.#resized = 'all';
     this.#scheduleMeasure();
+    if (this.filling && this.#fillFrame === undefined && this.#fillTimer === undefined) {
+      // Once the frame that shows these rows is painted, the next step is drawn.
+      this.#fillFrame = requestAnimationFrame(() => {
+        this.#fillFrame = undefined;
+        this.#fillTimer = setTimeout(() => {
+          this.#fillTimer = undefined;
+          this.#filled += _FILL_STEP;
+          if (this.#filled >= this.#host.blocks.length) this.#filled = Number.POSITIVE_INFINITY;
+          this.#host.requestUpdate();
+        });
+      });
+    }
   }
 
   /** Measures the viewport now (the editor's own scrolls and first layout use it). */

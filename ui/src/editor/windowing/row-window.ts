@@ -130,7 +130,8 @@ export class RowWindow implements ReactiveController {
 
   /** Whether rows of a document drawn whole are still to be drawn. */
   get filling(): boolean {
-    const count = this.#host.blocks.length;
+    // The count the heights follow: read while rendering, the list itself must not be.
+    const count = this.#tree.size;
     return !this.isWindowed(count) && !this.#printing && this.#filled < count;
   }
 
@@ -266,7 +267,7 @@ export class RowWindow implements ReactiveController {
         this.#fillTimer = setTimeout(() => {
           this.#fillTimer = undefined;
           this.#filled += _FILL_STEP;
-          if (this.#filled >= this.#host.blocks.length) this.#filled = Number.POSITIVE_INFINITY;
+          if (this.#filled >= this.#tree.size) this.#filled = Number.POSITIVE_INFINITY;
           this.#host.requestUpdate();
         });
       });

@@ -8,7 +8,6 @@ import { styleMap } from 'lit/directives/style-map.js';
 import { html as staticHtml, unsafeStatic, type StaticValue } from 'lit/static-html.js';
 import { displayedIndent, isListItem, listGroupEdges, type Block } from '../model/index.js';
 import { ROW_CLASS } from './dom/rows.js';
-import { estimatedHeight } from './windowing/height-estimates.js';
 
 export interface RowsView {
   readonly blocks: readonly Block[];
@@ -24,9 +23,6 @@ export interface RowsView {
   /** Further classes of a block's row (the drag state's). */
   rowClasses(blockId: string): Record<string, boolean>;
 }
-
-/** A row's vertical padding and borders, outside the size its content is estimated at. */
-const _ROW_CHROME = 10;
 
 const _tags = new Map<string, StaticValue>();
 
@@ -55,11 +51,8 @@ export interface RowShape {
   readonly style: string | undefined;
 }
 
-/**
- * The shape of the row at `index`. Rows of a document drawn whole carry
- * their estimated height as the size they take until they are first drawn.
- */
-export function rowShape(blocks: readonly Block[], index: number, windowed: boolean, extraClasses: Record<string, boolean>): RowShape {
+/** The shape of the row at `index`. */
+export function rowShape(blocks: readonly Block[], index: number, extraClasses: Record<string, boolean>): RowShape {
   const block = blocks[index]!;
   const indent = displayedIndent(block);
   const edges = listGroupEdges(blocks, index);
@@ -69,10 +62,7 @@ export function rowShape(blocks: readonly Block[], index: number, windowed: bool
   if (edges.start) className += ' tm-block-editor__row--list-start';
   if (edges.end) className += ' tm-block-editor__row--list-end';
   for (const name in extraClasses) if (extraClasses[name]) className += ` ${name}`;
-  const styles: string[] = [];
-  if (indent > 0) styles.push(`--tm-block-indent: ${indent}`);
-  if (!windowed) styles.push(`contain-intrinsic-size: auto ${Math.max(0, estimatedHeight(block) - _ROW_CHROME)}px`);
-  return { className, style: styles.length > 0 ? styles.join('; ') : undefined };
+  return { className, style: indent > 0 ? `--tm-block-indent: ${indent}` : undefined };
 }
 
 export function sameRowShape(a: RowShape, b: RowShape): boolean {
@@ -83,7 +73,7 @@ function _row(view: RowsView, index: number): TemplateResult {
   const { blocks, windowed } = view;
   const block = blocks[index]!;
   const component = view.componentOf(block.type);
-  const shape = rowShape(blocks, index, windowed, view.rowClasses(block.id));
+  const shape = rowShape(blocks, index, view.rowClasses(block.id));
   return html`
     <div
       class=${shape.className}
@@ -145,7 +135,7 @@ const _MAX_PATCHED_BLOCKS = 16;
  * when the rows must be drawn again instead.
  */
 export function patchRows(rows: Element, drawn: RowsView, blocks: readonly Block[]): Promise<unknown>[] | null {
-  const { from, to, windowed } = drawn;
+  const { from, to } = drawn;
   const old = drawn.blocks;
   if (old.length !== blocks.length || rows.childElementCount !== to - from) return null;
   const changed: number[] = [];
@@ -161,7 +151,7 @@ export function patchRows(rows: Element, drawn: RowsView, blocks: readonly Block
     // A block's indent and type decide its neighbours' list-group classes too.
     for (let j = Math.max(from, i - 1); j <= Math.min(to - 1, i + 1); j++) {
       const extra = drawn.rowClasses(blocks[j]!.id);
-      if (!sameRowShape(rowShape(old, j, windowed, extra), rowShape(blocks, j, windowed, extra))) return null;
+      if (!sameRowShape(rowShape(old, j, extra), rowShape(blocks, j, extra))) return null;
     }
     if (i < from || i >= to) continue;
     const row = rows.children[i - from] as HTMLElement;

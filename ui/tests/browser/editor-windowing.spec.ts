@@ -123,14 +123,6 @@ test.describe('documents drawn whole', () => {
     await expect.poll(async () => Math.abs((await rowOffset(page, 'qp350')) - 8)).toBeLessThan(1.5);
     await expect(page.locator('tm-block-editor .tm-block-editor__row')).toHaveCount(400);
   });
-
-  test('printing lays out every row', async ({ page }) => {
-    await openEditor(page, paragraphs(300));
-    const visibility = () => row(page, 'p299').evaluate((element) => getComputedStyle(element).contentVisibility);
-    expect(await visibility()).toBe('auto');
-    await page.emulateMedia({ media: 'print' });
-    expect(await visibility()).toBe('visible');
-  });
 });
 
 test.describe('outline support', () => {

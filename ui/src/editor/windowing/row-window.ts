@@ -9,6 +9,7 @@ import type { ReactiveController, ReactiveControllerHost } from 'lit';
 import type { Block } from '../../model/index.js';
 import { FenwickTree } from './fenwick-tree.js';
 import { estimatedHeight } from './height-estimates.js';
+import { isPrinting, watchPrintMode } from './print-mode.js';
 import {
   containerHeight,
   containerTop,
@@ -53,7 +54,6 @@ export class RowWindow implements ReactiveController {
   #container: ScrollContainer = window;
   #offset = 0;
   #viewportHeight = _DEFAULT_VIEWPORT;
-  #printing = false;
   /**
    * How many rows of a document drawn whole exist so far. A list set from
    * outside first draws the rows that cover the viewport, so its first frame
@@ -75,6 +75,7 @@ export class RowWindow implements ReactiveController {
   #observed = new Set<Element>();
   /** The rows the next measuring pass reads: all of them after a render, else those that changed size. */
   #resized: Set<Element> | 'all' = 'all';
+  #unwatchPrintMode: () => void = () => {};
   /** A block scrolled to on request, kept at its place while the rows around it are measured. */
   #scrollTarget: { readonly blockId: string; readonly margin: number } | null = null;
   readonly #resizeObserver: ResizeObserver;
@@ -94,15 +95,17 @@ export class RowWindow implements ReactiveController {
     this.#container = findScrollContainer(this.#host);
     this.#container.addEventListener('scroll', this.#onScroll, { passive: true });
     window.addEventListener('resize', this.#onResize);
-    window.addEventListener('beforeprint', this.#onBeforePrint);
-    window.addEventListener('afterprint', this.#onAfterPrint);
+    // Printing draws every row; rows still to be filled in stay drawn after it.
+    this.#unwatchPrintMode = watchPrintMode(() => {
+      this.#filled = Number.POSITIVE_INFINITY;
+      this.#host.requestUpdate();
+    });
   }
 
   hostDisconnected(): void {
     this.#container.removeEventListener('scroll', this.#onScroll);
     window.removeEventListener('resize', this.#onResize);
-    window.removeEventListener('beforeprint', this.#onBeforePrint);
-    window.removeEventListener('afterprint', this.#onAfterPrint);
+    this.#unwatchPrintMode();
     this.#resizeObserver.disconnect();
     this.#observed.clear();
     clearTimeout(this.#measureTimer);
@@ -120,7 +123,7 @@ export class RowWindow implements ReactiveController {
 
   /** Whether only the rows near the visible part are rendered. */
   isWindowed(count: number): boolean {
-    return count > this.threshold && !this.#printing;
+    return count > this.threshold && !isPrinting();
   }
 
   /** Draws the next list set from outside from its first screen on (see #filled). */
@@ -132,7 +135,7 @@ export class RowWindow implements ReactiveController {
   get filling(): boolean {
     // The count the heights follow: read while rendering, the list itself must not be.
     const count = this.#tree.size;
-    return !this.isWindowed(count) && !this.#printing && this.#filled < count;
+    return !this.isWindowed(count) && !isPrinting() && this.#filled < count;
   }
 
   /** Draws every row of a document drawn whole with the next render. */
@@ -211,7 +214,7 @@ export class RowWindow implements ReactiveController {
    */
   range(count: number, keep: readonly number[]): RowRange {
     if (!this.isWindowed(count)) {
-      if (this.#printing) return { from: 0, to: count };
+      if (isPrinting()) return { from: 0, to: count };
       // While filling in, the rows up to a kept one are drawn at once.
       const to = Math.max(Math.min(count, this.#filled), ...keep.map((index) => Math.min(count, index + 1)));
       return { from: 0, to };
@@ -315,16 +318,6 @@ export class RowWindow implements ReactiveController {
   };
 
   readonly #onResize = (): void => this.#scheduleViewport();
-
-  readonly #onBeforePrint = (): void => {
-    this.#printing = true;
-    this.#host.requestUpdate();
-  };
-
-  readonly #onAfterPrint = (): void => {
-    this.#printing = false;
-    this.#host.requestUpdate();
-  };
 
   #scheduleViewport(): void {
     if (this.#viewportFrame !== undefined) return;

@@ -492,24 +492,26 @@ export class BlockEditor extends SignalWatcher(LitElement) {
   #apply(edit: ops.Edit | null, kind: EditKind): void {
     if (!edit || this.readonly) return;
     this.#record(kind);
-    this.#commit(edit);
+    this.#commit(edit, kind === 'typing');
   }
 
-  #commit(edit: ops.Edit): void {
-    this.#emit(edit.blocks);
+  /** `typing`: the change may be handed to the rows in place (see #patchRows). */
+  #commit(edit: ops.Edit, typing = false): void {
+    this.#emit(edit.blocks, typing);
     if (edit.focus) this.#requestFocus(edit.focus);
     if (edit.caret) this.#placeCaretSoon(edit.caret);
   }
 
-  #emit(blocks: readonly Block[]): void {
+  #emit(blocks: readonly Block[], typing = false): void {
     this.#blocks.set(blocks);
-    if (!this.#patchRows(blocks)) this.requestUpdate();
+    if (!typing || !this.#patchRows(blocks)) this.requestUpdate();
     this.dispatchEvent(new CustomEvent<readonly Block[]>('blocksChange', { detail: blocks }));
   }
 
   /**
-   * Brings the drawn rows to `blocks` without drawing them again, when the
-   * change allows it (see patchRows); false when they must be drawn again.
+   * Brings the drawn rows to `blocks`, a typing change, without drawing them
+   * again when the change allows it (see patchRows); false when they must be
+   * drawn again. Structural changes and undo always draw the rows again.
    */
   #patchRows(blocks: readonly Block[]): boolean {
     const drawn = this.#drawn;

@@ -46,13 +46,13 @@ function _rowKeys(blocks: readonly Block[], from: number, to: number): string[] 
 }
 
 /** What a row shows besides its block: its classes and style. Equal shapes draw the same row. */
-export interface RowShape {
+interface RowShape {
   readonly className: string;
   readonly style: string | undefined;
 }
 
 /** The shape of the row at `index`. */
-export function rowShape(blocks: readonly Block[], index: number, extraClasses: Record<string, boolean>): RowShape {
+function _rowShape(blocks: readonly Block[], index: number, extraClasses: Record<string, boolean>): RowShape {
   const block = blocks[index]!;
   const indent = displayedIndent(block);
   const edges = listGroupEdges(blocks, index);
@@ -65,7 +65,7 @@ export function rowShape(blocks: readonly Block[], index: number, extraClasses: 
   return { className, style: indent > 0 ? `--tm-block-indent: ${indent}` : undefined };
 }
 
-export function sameRowShape(a: RowShape, b: RowShape): boolean {
+function _sameRowShape(a: RowShape, b: RowShape): boolean {
   return a.className === b.className && a.style === b.style;
 }
 
@@ -73,7 +73,7 @@ function _row(view: RowsView, index: number): TemplateResult {
   const { blocks, windowed } = view;
   const block = blocks[index]!;
   const component = view.componentOf(block.type);
-  const shape = rowShape(blocks, index, view.rowClasses(block.id));
+  const shape = _rowShape(blocks, index, view.rowClasses(block.id));
   return html`
     <div
       class=${shape.className}
@@ -151,7 +151,7 @@ export function patchRows(rows: Element, drawn: RowsView, blocks: readonly Block
     // A block's indent and type decide its neighbours' list-group classes too.
     for (let j = Math.max(from, i - 1); j <= Math.min(to - 1, i + 1); j++) {
       const extra = drawn.rowClasses(blocks[j]!.id);
-      if (!sameRowShape(rowShape(old, j, extra), rowShape(blocks, j, extra))) return null;
+      if (!_sameRowShape(_rowShape(old, j, extra), _rowShape(blocks, j, extra))) return null;
     }
     if (i < from || i >= to) continue;
     const row = rows.children[i - from] as HTMLElement;

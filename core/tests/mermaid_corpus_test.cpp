@@ -73,7 +73,9 @@ struct Box {
 // clusters. Nesting (one inside the other) is allowed, crossing is not.
 std::vector<Box> boxes(const std::string& svg) {
   static const char* kBoxClasses[] = {"tm-mermaid__node-shape", "tm-mermaid__seq-box", "tm-mermaid__class-box",
-                                      "tm-mermaid__subgraph", "tm-mermaid__seq-frame", "tm-mermaid__seq-group"};
+                                      "tm-mermaid__subgraph", "tm-mermaid__seq-frame", "tm-mermaid__seq-group",
+                                      "tm-mermaid__note", "tm-mermaid__class-note", "tm-mermaid__state-fork",
+                                      "tm-mermaid__gantt-bar"};
   std::vector<Box> found;
   for (const auto* cls : kBoxClasses)
     for (const auto& tag : testing::tagsOfClass(svg, cls)) {

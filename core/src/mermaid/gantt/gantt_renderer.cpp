@@ -29,7 +29,7 @@ constexpr double kTimeTickSteps[] = {1, 2, 5, 10, 15, 30, 60, 120, 180, 360, 720
 constexpr double kMaxTicks = 12;
 constexpr double kMinuteInDays = 1.0 / 1440;
 constexpr double kAxisLabelGap = 4;       // at least between two axis labels
-constexpr double kAxisCharWidth = 6;      // the axis text is smaller than other labels
+constexpr double kAxisCharWidth = 6.5;    // the axis text is smaller than other labels
 constexpr std::string_view kDayAxisFormat = "%m-%d";
 constexpr std::string_view kTimeAxisFormat = "%H:%M";
 
@@ -38,6 +38,7 @@ struct GanttLayout {
   bool withinADay = false;   // the whole chart spans less than a day: minutes count
   std::string_view axisFormat;
   double step = 0;           // between ticks, in days
+  double firstTick = 0;      // the earliest start, or for a chart of hours the first whole step
   double chartLeft = 0, rowsTop = 0, contentBottom = 0;
   double first = 0, last = 0;  // earliest start and latest end
   double span = 0, scale = 0;
@@ -48,6 +49,9 @@ struct GanttLayout {
 };
 
 double roundHalfUp(double v) { return std::floor(v + 0.5); }
+
+// How far past the latest end a tick may still stand (rounding of the day numbers).
+double tickTolerance(const GanttLayout& layout) { return 0.001 * std::min(1.0, layout.step); }
 
 // The text of the tick at `day`. With the chart's own day format the tick shows its day
 // rounded to a whole day.
@@ -118,8 +122,10 @@ GanttLayout layOut(const GanttModel& model) {
     cursor += kRowHeight + kRowGap;
   }
   layout.contentBottom = cursor - kRowGap;
+  layout.firstTick = layout.withinADay ? std::ceil(layout.first / layout.step - 1e-9) * layout.step : layout.first;
   // The last axis label may reach beyond the chart.
-  const double lastTick = layout.first + std::floor(layout.span / layout.step + 0.001 / layout.step) * layout.step;
+  const double lastTick =
+      layout.firstTick + std::floor((layout.last - layout.firstTick) / layout.step + tickTolerance(layout) / layout.step) * layout.step;
   const double labelReach = static_cast<double>(textLength(axisLabel(layout, lastTick))) * kCharWidth / 2;  // the checkers' wider measure
   layout.width = std::max(layout.chartLeft + chartWidth, layout.xOf(lastTick) + labelReach) + kMargin;
   layout.height = layout.contentBottom + kMargin;
@@ -150,8 +156,8 @@ void writeSectionBands(std::string& out, const GanttModel& model, const GanttLay
 void writeAxis(std::string& out, const GanttLayout& layout) {
   // At most 13 ticks by the choice of step; the bound only guards against rounding.
   for (int k = 0; k <= 2 * kMaxTicks; ++k) {
-    const double day = layout.first + k * layout.step;
-    if (!(day <= layout.last + 0.001 * std::min(1.0, layout.step))) break;
+    const double day = layout.firstTick + k * layout.step;
+    if (!(day <= layout.last + tickTolerance(layout))) break;
     const double x = layout.xOf(day);
     Tag(out, "line").attr("class", "tm-mermaid__gantt-grid").num("x1", x).num("y1", layout.rowsTop - 6).num("x2", x)
         .num("y2", layout.contentBottom).close();

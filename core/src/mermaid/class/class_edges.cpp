@@ -16,6 +16,17 @@ constexpr double kElbowRoom = 10;     // kept between a lane and either side of 
 
 double centreX(const GraphNode& n) { return n.x + n.w / 2; }
 
+// The geometry of a class box without its texts, for routes between changed copies.
+GraphNode boxOnly(const GraphNode& n) {
+  GraphNode box;
+  box.rank = n.rank;
+  box.x = n.x;
+  box.y = n.y;
+  box.w = n.w;
+  box.h = n.h;
+  return box;
+}
+
 class RelationRouter {
  public:
   RelationRouter(const ClassModel& model, EdgeStyle style)
@@ -107,19 +118,22 @@ class RelationRouter {
   EdgeRoute route(std::size_t i) const {
     const Relation& r = model_.relations[i];
     if (r.from == r.to) return routeEdge(from(i), from(i), true, style_);
-    GraphNode source = from(i), target = to(i);
     if (!adjacent_[i]) {
+      if (model_.groups[static_cast<std::size_t>(r.from)] == model_.groups[static_cast<std::size_t>(r.to)])
+        return routeEdge(from(i), to(i), true, style_);
       // Ranks of classes laid out apart say nothing of each other: detour.
-      if (model_.groups[static_cast<std::size_t>(r.from)] != model_.groups[static_cast<std::size_t>(r.to)]) target.rank = source.rank;
+      GraphNode source = boxOnly(from(i)), target = boxOnly(to(i));
+      target.rank = source.rank;
       return routeEdge(source, target, true, style_);
     }
-    const Point start{fromX_[i], source.y + source.h};
-    const Point end{toX_[i], target.y - kArrowGap};
+    const Point start{fromX_[i], from(i).y + from(i).h};
+    const Point end{toX_[i], to(i).y - kArrowGap};
     if (style_ == EdgeStyle::Ortho) {
       const double lane = (start.y + end.y) / 2 + shift_[i];
-      return {orthogonalLanePath(start, end, true, shift_[i]), {(start.x + end.x) / 2, shift_[i] == 0 ? (start.y + end.y) / 2 : lane}};
+      return {orthogonalLanePath(start, end, true, shift_[i]), {(start.x + end.x) / 2, lane}};
     }
     // A curve between the ports: the same route between boxes narrowed to them.
+    GraphNode source = boxOnly(from(i)), target = boxOnly(to(i));
     source.x = start.x;
     source.w = 0;
     target.x = end.x;

@@ -62,6 +62,14 @@ constexpr double kNamespaceRankGap = 100;  // between ranks inside a namespace
 constexpr double kTitlePadding = 8;         // above and below a namespace's name
 constexpr double kTitleSidePadding = 16;
 
+// A layout node of the same size, without the texts the layout does not read.
+GraphNode sizedLike(const GraphNode& node) {
+  GraphNode unit;
+  unit.w = node.w;
+  unit.h = node.h;
+  return unit;
+}
+
 // The relations of a layout unit as edges between its nodes; `local` maps a class to its
 // node in the unit (-1: not in it).
 std::vector<GraphEdge> unitEdges(const ClassModel& model, const std::vector<int>& local) {
@@ -84,7 +92,7 @@ void layOutNamespace(ClassModel& model, int g) {
   for (std::size_t n = 0; n < nodes.size(); ++n) {
     if (model.groups[n] != g) continue;
     local[n] = static_cast<int>(inner.size());
-    inner.push_back(nodes[n]);
+    inner.push_back(sizedLike(nodes[n]));
   }
   const LayoutSize size = layoutGraph(inner, unitEdges(model, local), Direction::TB, kNamespaceRankGap);
   space.titleBand = static_cast<double>(labelLineCount(space.name)) * kLineHeight + 2 * kTitlePadding;
@@ -111,7 +119,7 @@ LayoutSize layOutTopLevel(ClassModel& model) {
     const int g = model.groups[n];
     if (g < 0) {
       local[n] = static_cast<int>(units.size());
-      units.push_back(nodes[n]);
+      units.push_back(sizedLike(nodes[n]));
       continue;
     }
     int& unit = unitOfNamespace[static_cast<std::size_t>(g)];
@@ -151,9 +159,20 @@ LayoutSize layOutTopLevel(ClassModel& model) {
 LayoutSize layoutClassDiagram(ClassModel& model) {
   auto& nodes = model.classes.nodes();
   for (std::size_t i = 0; i < nodes.size(); ++i) sizeClassBox(nodes[i], model.members[i]);
-  for (std::size_t g = 0; g < model.namespaces.size(); ++g)
-    if (!model.namespaces[g].members.empty()) layOutNamespace(model, static_cast<int>(g));
-  LayoutSize size = layOutTopLevel(model);
+  bool grouped = false;
+  for (std::size_t g = 0; g < model.namespaces.size(); ++g) {
+    if (model.namespaces[g].members.empty()) continue;
+    layOutNamespace(model, static_cast<int>(g));
+    grouped = true;
+  }
+  LayoutSize size;
+  if (grouped) {
+    size = layOutTopLevel(model);
+  } else {
+    std::vector<int> identity(nodes.size());
+    for (std::size_t n = 0; n < nodes.size(); ++n) identity[n] = static_cast<int>(n);
+    size = layoutGraph(nodes, unitEdges(model, identity), Direction::TB);
+  }
   if (!model.notes.empty()) placeNotes(model, size);
   return size;
 }

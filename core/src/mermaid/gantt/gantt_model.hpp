@@ -31,11 +31,13 @@ struct GanttExcludes {
 
 enum class TodayMarker { Shown, Off };
 
+inline constexpr std::string_view kDefaultDateFormat = "YYYY-MM-DD";
+
 struct GanttModel {
   std::string_view title;
   std::vector<std::string_view> sections;
   std::vector<GanttTask> tasks;
-  std::string_view dateFormat = "YYYY-MM-DD";
+  std::string_view dateFormat = kDefaultDateFormat;
   std::string_view axisFormat;  // empty: the chart's own choice
   TodayMarker todayMarker = TodayMarker::Shown;
   std::string todayColour;  // a plain colour from "todayMarker stroke:…"; empty: the default

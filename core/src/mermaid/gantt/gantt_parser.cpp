@@ -32,6 +32,13 @@ std::vector<std::string_view> idList(std::string_view ids) {
   return list;
 }
 
+// A date in the chart's format, or else written as "YYYY-MM-DD".
+std::optional<double> readDate(std::string_view token, std::string_view dateFormat) {
+  if (dateFormat == kDefaultDateFormat) return ganttDate(token);
+  if (const auto date = ganttDateIn(token, dateFormat)) return date;
+  return ganttDate(token);
+}
+
 // Splits at commas into trimmed, non-empty tokens and reads each: a tag, "after <ids>",
 // "until <ids>", a date in the chart's format (the first is the start, a second the end),
 // a duration, else the task's id.
@@ -52,7 +59,7 @@ TaskTokens readTokens(std::string_view rest, std::string_view dateFormat, GanttT
       tokens.after = idList(*ids);
     } else if (const auto untilIds = afterKeywordAndSpace(token, "until")) {
       tokens.until = idList(*untilIds);
-    } else if (auto date = ganttDateIn(token, dateFormat); date || (date = ganttDate(token))) {
+    } else if (auto date = readDate(token, dateFormat)) {
       (tokens.startDate ? tokens.endDate : tokens.startDate) = *date;
     } else if (const auto duration = ganttDuration(token)) {
       tokens.duration = *duration;
@@ -89,7 +96,8 @@ class GanttParser {
       GanttTask& task = model_.tasks[index];
       std::optional<double> end;
       for (const auto id : ids)
-        if (const auto known = startById_.find(id); known != startById_.end()) end = std::min(end.value_or(known->second), known->second);
+        if (const auto known = timesById_.find(id); known != timesById_.end())
+          end = std::min(end.value_or(known->second.start), known->second.start);
       if (end) task.end = std::max(task.start, *end);
     }
   }
@@ -143,8 +151,8 @@ class GanttParser {
     } else if (tokens.hasAfter) {
       double start = -std::numeric_limits<double>::infinity();  // "after" always names an id
       for (const auto id : tokens.after) {
-        const auto known = endById_.find(id);
-        start = std::max(start, known != endById_.end() ? known->second : previousEnd_);
+        const auto known = timesById_.find(id);
+        start = std::max(start, known != timesById_.end() ? known->second.end : previousEnd_);
       }
       task.start = start;
     } else {
@@ -153,8 +161,9 @@ class GanttParser {
     task.end = endOf(task, tokens);
     previousEnd_ = task.end;
     if (!task.id.empty()) {
-      endById_[task.id] = task.end;
-      startById_.try_emplace(task.id, task.start);
+      // A repeated id moves the end on; "until" keeps meaning the first task's start.
+      const auto [times, created] = timesById_.try_emplace(task.id, TaskTimes{task.start, task.end});
+      if (!created) times->second.end = task.end;
     }
     model_.tasks.push_back(task);
   }
@@ -166,7 +175,8 @@ class GanttParser {
     if (!tokens.until.empty()) {
       std::optional<double> end;
       for (const auto id : tokens.until)
-        if (const auto known = startById_.find(id); known != startById_.end()) end = std::min(end.value_or(known->second), known->second);
+        if (const auto known = timesById_.find(id); known != timesById_.end())
+          end = std::min(end.value_or(known->second.start), known->second.start);
       if (end) return std::max(task.start, *end);
       lateUntil_.emplace_back(model_.tasks.size(), tokens.until);
     }
@@ -176,7 +186,10 @@ class GanttParser {
   GanttModel& model_;
   GanttExcludes excludes_;
   double previousEnd_ = 0;
-  std::unordered_map<std::string_view, double> endById_, startById_;
+  struct TaskTimes {
+    double start, end;
+  };
+  std::unordered_map<std::string_view, TaskTimes> timesById_;
   std::vector<std::pair<std::size_t, std::vector<std::string_view>>> lateUntil_;
 };
 

@@ -51,8 +51,10 @@ class StateLayout {
   void collectMembers() {
     regionMembers_.resize(static_cast<std::size_t>(count_ + 1));
     regionMembers_[0].resize(static_cast<std::size_t>(graph_.root.regions));
+    // Only composites hold members: the others keep no lists at all.
     for (int n = 0; n < count_; ++n)
-      regionMembers_[static_cast<std::size_t>(n + 1)].resize(static_cast<std::size_t>(graph_.scopes[static_cast<std::size_t>(n)].regions));
+      if (isComposite(n))
+        regionMembers_[static_cast<std::size_t>(n + 1)].resize(static_cast<std::size_t>(graph_.scopes[static_cast<std::size_t>(n)].regions));
     depth_.assign(static_cast<std::size_t>(count_), 0);
     unitIndex_.assign(static_cast<std::size_t>(count_), 0);
     for (int n = 0; n < count_; ++n) {

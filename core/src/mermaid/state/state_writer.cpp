@@ -9,6 +9,7 @@
 #include "../toolkit/svg_builder.hpp"
 #include "../toolkit/svg_format.hpp"
 #include "../toolkit/text_measure.hpp"
+#include "state_routes.hpp"
 
 namespace vellit::mermaid {
 
@@ -43,22 +44,6 @@ void writeNote(std::string& out, const StateNote& note) {
         .num("y", b.y + 7 + static_cast<double>(i + 1) * kLineHeight - 5).attr("text-anchor", "middle").text(lines[i]);
 }
 
-// The route of a transition. Ends laid out in one region keep their ranks; ends on
-// different levels count as neighbours when the target lies wholly below the source, and
-// otherwise detour beside them.
-EdgeRoute route(const StateGraph& graph, const GraphEdge& edge, EdgeStyle style) {
-  const auto& nodes = graph.nodes.nodes();
-  const GraphNode& from = nodes[static_cast<std::size_t>(edge.from)];
-  const GraphNode& to = nodes[static_cast<std::size_t>(edge.to)];
-  const StatePlace& a = graph.places[static_cast<std::size_t>(edge.from)];
-  const StatePlace& b = graph.places[static_cast<std::size_t>(edge.to)];
-  if (edge.from == edge.to || (a.parent == b.parent && a.region == b.region)) return routeEdge(from, to, true, style);
-  GraphNode source = from, target = to;
-  source.rank = 0;
-  target.rank = to.y >= from.y + from.h ? 1 : 0;
-  return routeEdge(source, target, true, style);
-}
-
 }  // namespace
 
 std::string writeStateDiagram(const StateGraph& graph, LayoutSize size, EdgeStyle style) {
@@ -67,8 +52,10 @@ std::string writeStateDiagram(const StateGraph& graph, LayoutSize size, EdgeStyl
   std::vector<EdgeLabel> labels;
   const std::string markerId = nextMarkerId("tm-mmd-arrow-");
   Attributes arrow{{"marker-end", "url(#" + markerId + ")"}};
-  for (const auto& edge : graph.edges) {
-    const EdgeRoute r = route(graph, edge, style);
+  const std::vector<EdgeRoute> routes = routeTransitions(graph, style);
+  for (std::size_t i = 0; i < graph.edges.size(); ++i) {
+    const GraphEdge& edge = graph.edges[i];
+    const EdgeRoute& r = routes[i];
     const double reach = edge.label.empty() ? 0 : static_cast<double>(labelWidth(edge.label)) * kCharWidth / 2 + 4;
     size.w = std::max(size.w, r.labelAnchor.x + reach + kMargin);
     writeEdge(edgesOut, r, arrow, edge.label, &labels);

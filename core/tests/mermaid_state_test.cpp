@@ -194,5 +194,69 @@ TEST(MermaidState, AStateNamedLikeTheStartStaysItsOwnState) {
   EXPECT_NE(svg.find(">__start</tspan>"), std::string::npos);
 }
 
+struct Area {
+  double left, top, right, bottom;
+  bool holds(double x, double y) const { return x >= left - 1 && x <= right + 1 && y >= top - 1 && y <= bottom + 1; }
+  // Whether the straight piece from (x1, y1) to (x2, y2) runs through the inside.
+  bool crossedBy(double x1, double y1, double x2, double y2) const {
+    const double l = std::max(std::min(x1, x2), left + 1), r = std::min(std::max(x1, x2), right - 1);
+    const double t = std::max(std::min(y1, y2), top + 1), b = std::min(std::max(y1, y2), bottom - 1);
+    return l <= r && t <= b;
+  }
+};
+
+// Every point of a path's data (end and control points alike), in order.
+std::vector<std::pair<double, double>> pathPoints(const std::string& d) {
+  std::vector<double> numbers;
+  std::string word;
+  for (const char c : d + " ") {
+    if (c == ' ' || c == ',') {
+      if (!word.empty() && word.find_first_of("0123456789") != std::string::npos) numbers.push_back(std::stod(word));
+      word.clear();
+    } else {
+      word += c;
+    }
+  }
+  std::vector<std::pair<double, double>> points;
+  for (std::size_t i = 0; i + 1 < numbers.size(); i += 2) points.emplace_back(numbers[i], numbers[i + 1]);
+  return points;
+}
+
+// Still open: a detour leaves and enters its states sideways, so a note or a state right
+// beside one of its ends (on the same row) is crossed.
+TEST(MermaidState, OrthogonalTransitionsRunThroughNoStateTheyDoNotJoin) {
+  const std::string_view sources[] = {
+      "stateDiagram-v2\n[*] --> Idle\nIdle --> Active : start\nstate Active {\n  [*] --> Loading\n  Loading --> Ready : loaded\n"
+      "  Ready --> Loading : refresh\n  state Ready {\n    [*] --> Viewing\n    Viewing --> Editing : edit\n"
+      "    Editing --> Viewing : save\n  }\n}\nActive --> [*]\nstate fork_state <<fork>>\n"
+      "Idle --> fork_state\nfork_state --> A\nfork_state --> B\nnote right of Idle : Waiting for the user",
+      "stateDiagram-v2\n[*] --> Stopped\nStopped --> Playing : play\nstate Playing {\n  [*] --> Streaming\n"
+      "  Streaming --> Buffering : slow\n  Buffering --> Streaming : ready\n}\nPlaying --> Paused : pause\n"
+      "Paused --> Playing : resume\nPlaying --> Stopped : stop\nPaused --> Stopped : stop",
+      "stateDiagram-v2\n[*] --> Idle\nIdle --> Card\nCard --> Pin\nstate ok <<choice>>\nPin --> ok\nok --> Menu : PIN ok\n"
+      "ok --> Ejecting : wrong PIN\nMenu --> Withdraw\nMenu --> Balance\nWithdraw --> Ejecting\nBalance --> Menu\nEjecting --> Idle",
+  };
+  for (const auto source : sources) {
+    const std::string svg = svgOf(source);
+    std::vector<Area> areas;
+    for (const auto* cls : {"tm-mermaid__node-shape", "tm-mermaid__subgraph", "tm-mermaid__note", "tm-mermaid__state-fork"})
+      for (const auto& tag : tagsOfClass(svg, cls)) {
+        if (!tag.starts_with("<rect")) continue;
+        const double x = std::stod(attribute(tag, "x")), y = std::stod(attribute(tag, "y"));
+        areas.push_back({x, y, x + std::stod(attribute(tag, "width")), y + std::stod(attribute(tag, "height"))});
+      }
+    for (const auto& edge : tagsOfClass(svg, "tm-mermaid__edge")) {
+      const auto points = pathPoints(attribute(edge, "d"));
+      for (const auto& area : areas) {
+        if (area.holds(points.front().first, points.front().second) || area.holds(points.back().first, points.back().second))
+          continue;  // the path starts or ends there
+        for (std::size_t i = 1; i < points.size(); ++i)
+          EXPECT_FALSE(area.crossedBy(points[i - 1].first, points[i - 1].second, points[i].first, points[i].second))
+              << source << "\n" << edge << " runs through the box at " << area.left << "," << area.top;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vellit

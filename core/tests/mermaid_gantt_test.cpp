@@ -190,6 +190,15 @@ TEST(MermaidGantt, ExcludedDaysExtendDurations) {
   // A duration far longer than any walk still ends, past the walked days by the rest.
   const auto endless = schedule("excludes weekends\nA : 2024-01-01, 100000000d");
   EXPECT_GT(endless[0].second, 100000000);
+  // However many long tasks, the walks of one chart stop at its budget: later tasks count
+  // every day.
+  std::string many = "excludes weekends\n";
+  for (int i = 0; i < 40; ++i) many += "T : 2024-01-01, 100000d\n";
+  many += "Last : 2024-01-04, 3d";
+  EXPECT_EQ(schedule(many).back(), (std::pair<double, double>{3, 6}));
+  long long budget = 2;  // Thursday and Friday walked, the last day added plainly
+  EXPECT_EQ(endSkippingExcluded(kJan1st2024 + 3, 3, GanttExcludes{{}, {}, 6, true}, budget), kJan1st2024 + 6);
+  EXPECT_EQ(budget, 0);
 }
 
 TEST(MermaidGantt, TasksAfterSeveralTasksAndUntilOthers) {

@@ -52,7 +52,7 @@ void readExcludes(std::string_view list, std::string_view dateFormat, GanttExclu
   std::sort(excludes.dates.begin(), excludes.dates.end());
 }
 
-double endSkippingExcluded(double start, double duration, const GanttExcludes& excludes) {
+double endSkippingExcluded(double start, double duration, const GanttExcludes& excludes, long long& walkBudget) {
   // Far beyond any calendar the day numbers stop being whole-number exact: no walk there.
   if (!excludes.any() || !(std::abs(start) < 1e12) || !std::isfinite(duration)) return start + duration;
   int excludedWeekdays = 0;
@@ -60,7 +60,9 @@ double endSkippingExcluded(double start, double duration, const GanttExcludes& e
   if (excludedWeekdays == 7) return start + duration;  // no day would count
   double time = start;
   double remaining = duration;
-  for (long long walked = 0; remaining > 0 && walked < kMaxWalkedDays; ++walked) {
+  const long long limit = std::min(kMaxWalkedDays, walkBudget);
+  long long walked = 0;
+  for (; remaining > 0 && walked < limit; ++walked) {
     const double day = std::floor(time);
     if (excludes.excludes(static_cast<long long>(day))) {
       time = day + 1;
@@ -70,6 +72,7 @@ double endSkippingExcluded(double start, double duration, const GanttExcludes& e
     time += taken;
     remaining -= taken;
   }
+  walkBudget -= walked;
   return time + remaining;
 }
 

@@ -84,9 +84,12 @@ void readExcludes(std::string_view list, std::string_view dateFormat, GanttExclu
 
 // Where a task of `duration` days starting at `start` ends when excluded days do not
 // count: the time runs only on days that are not excluded. Walks at most kMaxWalkedDays
-// days; the rest of a longer duration is added as it is.
-double endSkippingExcluded(double start, double duration, const GanttExcludes& excludes);
+// days, and no more than are left of `walkBudget` (which it lowers), so that a chart
+// stays cheap however many long tasks it has; the rest of a longer duration is added as
+// it is.
+double endSkippingExcluded(double start, double duration, const GanttExcludes& excludes, long long& walkBudget);
 
-inline constexpr long long kMaxWalkedDays = 36'600;
+inline constexpr long long kMaxWalkedDays = 36'600;        // a century, per task
+inline constexpr long long kChartWalkBudget = 1'000'000;   // per chart
 
 }  // namespace vellit::mermaid

@@ -171,7 +171,7 @@ class GanttParser {
   double endOf(const GanttTask& task, const TaskTokens& tokens) {
     if (task.milestone) return task.start;
     if (tokens.endDate) return *tokens.endDate;
-    if (tokens.duration) return endSkippingExcluded(task.start, *tokens.duration, excludes_);
+    if (tokens.duration) return endSkippingExcluded(task.start, *tokens.duration, excludes_, walkBudget_);
     if (!tokens.until.empty()) {
       std::optional<double> end;
       for (const auto id : tokens.until)
@@ -185,6 +185,7 @@ class GanttParser {
 
   GanttModel& model_;
   GanttExcludes excludes_;
+  long long walkBudget_ = kChartWalkBudget;
   double previousEnd_ = 0;
   struct TaskTimes {
     double start, end;

@@ -65,7 +65,11 @@ class TransitionRouter {
   }
 
   void measureRanks() {
+    notesOf_.resize(nodes_.size());
+    for (std::size_t i = 0; i < graph_.notes.size(); ++i)
+      notesOf_[static_cast<std::size_t>(graph_.notes[i].target)].push_back(static_cast<int>(i));
     for (std::size_t n = 0; n < nodes_.size(); ++n) {
+      regionMembers_[{place(static_cast<int>(n)).parent, place(static_cast<int>(n)).region}].push_back(static_cast<int>(n));
       const GraphNode& node = nodes_[n];
       const auto [span, created] = ranks_.try_emplace(rankKey(static_cast<int>(n)), RankSpan{node.y, node.y + node.h});
       if (created) continue;
@@ -78,8 +82,8 @@ class TransitionRouter {
   // between the ranks' facing edges, so that it never runs across a deeper state of
   // either rank.
   EdgeRoute betweenRanks(const GraphEdge& edge, const GraphNode& from, const GraphNode& to) {
-    EdgeRoute route = routeEdge(from, to, true, style_);
-    if (style_ != EdgeStyle::Ortho) return route;
+    if (style_ != EdgeStyle::Ortho) return routeEdge(from, to, true, style_);
+    EdgeRoute route;
     const double gapTop = ranks_.at(rankKey(edge.from)).bottom;
     const double gapBottom = ranks_.at(rankKey(edge.to)).top;
     const Point start{from.x + from.w / 2, from.y + from.h};
@@ -98,25 +102,36 @@ class TransitionRouter {
     const auto consider = [&](double x, double y, double w, double h) {
       if (y <= bottom && y + h >= top) side = std::max(side, x + w);
     };
-    spent_ += static_cast<long long>(nodes_.size() + graph_.notes.size());
-    if (spent_ > kDetourBoxBudget) return side;
     // Ends in one region detour within it, past that region's own members (whose insides
-    // lie within their boxes); other transitions past everything but the composites that
-    // hold both ends, which are the room they run in.
+    // lie within their boxes) and their notes; other transitions past everything but the
+    // composites that hold both ends, which are the room they run in.
     const StatePlace& a = place(edge.from);
     const StatePlace& b = place(edge.to);
-    const bool oneRegion = a.parent == b.parent && a.region == b.region;
-    const auto passed = [&](int n) {
-      if (oneRegion) return place(n).parent == a.parent && place(n).region == a.region;
-      return !(graph_.scopes[static_cast<std::size_t>(n)].composite && holds(n, edge.from) && holds(n, edge.to));
-    };
+    if (a.parent == b.parent && a.region == b.region) {
+      const auto& members = regionMembers_.at({a.parent, a.region});
+      spent_ += static_cast<long long>(members.size());
+      if (spent_ > kDetourBoxBudget) return side;
+      for (const int n : members) {
+        if (n == edge.from || n == edge.to) continue;
+        const GraphNode& box = nodes_[static_cast<std::size_t>(n)];
+        consider(box.x, box.y, box.w, box.h);
+        for (const int i : notesOf_[static_cast<std::size_t>(n)]) {
+          const Box& note = graph_.notes[static_cast<std::size_t>(i)].box;
+          consider(note.x, note.y, note.w, note.h);
+        }
+      }
+      // The ends' own notes stand beside the ends' rows, which the detour leaves sideways.
+      return side;
+    }
+    spent_ += static_cast<long long>(nodes_.size() + graph_.notes.size());
+    if (spent_ > kDetourBoxBudget) return side;
     for (std::size_t n = 0; n < nodes_.size(); ++n) {
       const int index = static_cast<int>(n);
-      if (index == edge.from || index == edge.to || !passed(index)) continue;
+      if (index == edge.from || index == edge.to) continue;
+      if (graph_.scopes[n].composite && holds(index, edge.from) && holds(index, edge.to)) continue;
       consider(nodes_[n].x, nodes_[n].y, nodes_[n].w, nodes_[n].h);
     }
-    for (const auto& note : graph_.notes)
-      if (passed(note.target)) consider(note.box.x, note.box.y, note.box.w, note.box.h);
+    for (const auto& note : graph_.notes) consider(note.box.x, note.box.y, note.box.w, note.box.h);
     return side;
   }
 
@@ -141,6 +156,8 @@ class TransitionRouter {
   EdgeStyle style_;
   long long spent_ = 0;
   std::map<RankKey, RankSpan> ranks_;
+  std::map<std::pair<int, int>, std::vector<int>> regionMembers_;  // by parent and region
+  std::vector<std::vector<int>> notesOf_;                          // by target
 };
 
 }  // namespace

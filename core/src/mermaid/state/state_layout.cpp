@@ -148,6 +148,9 @@ class StateLayout {
   // notes beside it; `origin` is the region's top-left corner within its owner.
   LayoutSize layOutRegion(const std::vector<int>& list, const std::vector<RegionEdge>& edges, double rankGap,
                           Point origin) {
+    // A diagram without composites, regions or notes is one plain graph: laid out as it is.
+    if (list.size() == nodes_.size() && graph_.notes.empty() && origin.x == 0 && origin.y == 0)
+      return layoutGraph(nodes_, graph_.edges, Direction::TB, rankGap);
     std::vector<GraphNode> units(list.size());
     for (std::size_t u = 0; u < list.size(); ++u) {
       const GraphNode& node = nodes_[static_cast<std::size_t>(list[u])];

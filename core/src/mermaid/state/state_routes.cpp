@@ -1,8 +1,6 @@
 #include "state_routes.hpp"
 
 #include <algorithm>
-#include <map>
-#include <tuple>
 
 #include "../layered/layered_layout.hpp"
 #include "../toolkit/svg_builder.hpp"
@@ -53,29 +51,53 @@ class TransitionRouter {
     return detour(edge, from, to);
   }
 
-  // The top and bottom of every rank of every region: a short state (a fork bar, a dot)
+  // Regions numbered densely: the diagram's own first, then each node's in node order
+  // (only composites have members). Their members are listed region by region, and the
+  // top and bottom of every rank of every region kept: a short state (a fork bar, a dot)
   // sits centred in a rank that a tall composite makes deep.
   struct RankSpan {
-    double top, bottom;
+    double top = 0, bottom = 0;
   };
-  using RankKey = std::tuple<int, int, int>;  // parent, region, rank
 
-  RankKey rankKey(int n) const {
-    return {place(n).parent, place(n).region, nodes_[static_cast<std::size_t>(n)].rank};
+  int regionOf(int n) const { return regionBase_[static_cast<std::size_t>(place(n).parent + 1)] + place(n).region; }
+  RankSpan& span(int n) {
+    return spans_[static_cast<std::size_t>(rankBase_[static_cast<std::size_t>(regionOf(n))] + nodes_[static_cast<std::size_t>(n)].rank)];
   }
 
   void measureRanks() {
-    notesOf_.resize(nodes_.size());
+    const std::size_t count = nodes_.size();
+    regionBase_.assign(count + 2, 0);
+    regionBase_[1] = graph_.root.regions;
+    for (std::size_t n = 0; n < count; ++n) regionBase_[n + 2] = regionBase_[n + 1] + graph_.scopes[n].regions;
+    const std::size_t regions = static_cast<std::size_t>(regionBase_[count + 1]);
+    // Members by region: a counting sort keeps node order inside each region.
+    memberStart_.assign(regions + 1, 0);
+    std::vector<int> deepest(regions, 0);
+    for (std::size_t n = 0; n < count; ++n) {
+      const std::size_t r = static_cast<std::size_t>(regionOf(static_cast<int>(n)));
+      ++memberStart_[r + 1];
+      deepest[r] = std::max(deepest[r], nodes_[n].rank);
+    }
+    for (std::size_t r = 0; r < regions; ++r) memberStart_[r + 1] += memberStart_[r];
+    members_.assign(count, 0);
+    std::vector<int> fill(memberStart_.begin(), memberStart_.end() - 1);
+    for (std::size_t n = 0; n < count; ++n)
+      members_[static_cast<std::size_t>(fill[static_cast<std::size_t>(regionOf(static_cast<int>(n)))]++)] = static_cast<int>(n);
+    rankBase_.assign(regions + 1, 0);
+    for (std::size_t r = 0; r < regions; ++r) rankBase_[r + 1] = rankBase_[r] + (memberStart_[r + 1] > memberStart_[r] ? deepest[r] + 1 : 0);
+    spans_.assign(static_cast<std::size_t>(rankBase_[regions]), RankSpan{});
+    std::vector<char> seen(spans_.size(), 0);
+    for (std::size_t n = 0; n < count; ++n) {
+      const GraphNode& node = nodes_[n];
+      RankSpan& s = span(static_cast<int>(n));
+      char& known = seen[static_cast<std::size_t>(&s - spans_.data())];
+      s.top = known ? std::min(s.top, node.y) : node.y;
+      s.bottom = known ? std::max(s.bottom, node.y + node.h) : node.y + node.h;
+      known = 1;
+    }
+    notesOf_.resize(count);
     for (std::size_t i = 0; i < graph_.notes.size(); ++i)
       notesOf_[static_cast<std::size_t>(graph_.notes[i].target)].push_back(static_cast<int>(i));
-    for (std::size_t n = 0; n < nodes_.size(); ++n) {
-      regionMembers_[{place(static_cast<int>(n)).parent, place(static_cast<int>(n)).region}].push_back(static_cast<int>(n));
-      const GraphNode& node = nodes_[n];
-      const auto [span, created] = ranks_.try_emplace(rankKey(static_cast<int>(n)), RankSpan{node.y, node.y + node.h});
-      if (created) continue;
-      span->second.top = std::min(span->second.top, node.y);
-      span->second.bottom = std::max(span->second.bottom, node.y + node.h);
-    }
   }
 
   // Between neighbouring ranks of one region, an orthogonal transition turns halfway
@@ -84,8 +106,8 @@ class TransitionRouter {
   EdgeRoute betweenRanks(const GraphEdge& edge, const GraphNode& from, const GraphNode& to) {
     if (style_ != EdgeStyle::Ortho) return routeEdge(from, to, true, style_);
     EdgeRoute route;
-    const double gapTop = ranks_.at(rankKey(edge.from)).bottom;
-    const double gapBottom = ranks_.at(rankKey(edge.to)).top;
+    const double gapTop = span(edge.from).bottom;
+    const double gapBottom = span(edge.to).top;
     const Point start{from.x + from.w / 2, from.y + from.h};
     const Point end{to.x + to.w / 2, to.y - kArrowGap};
     const double turn = (gapTop + gapBottom) / 2;
@@ -108,10 +130,12 @@ class TransitionRouter {
     const StatePlace& a = place(edge.from);
     const StatePlace& b = place(edge.to);
     if (a.parent == b.parent && a.region == b.region) {
-      const auto& members = regionMembers_.at({a.parent, a.region});
-      spent_ += static_cast<long long>(members.size());
+      const std::size_t region = static_cast<std::size_t>(regionOf(edge.from));
+      const int first = memberStart_[region], last = memberStart_[region + 1];
+      spent_ += last - first;
       if (spent_ > kDetourBoxBudget) return side;
-      for (const int n : members) {
+      for (int m = first; m < last; ++m) {
+        const int n = members_[static_cast<std::size_t>(m)];
         if (n == edge.from || n == edge.to) continue;
         const GraphNode& box = nodes_[static_cast<std::size_t>(n)];
         consider(box.x, box.y, box.w, box.h);
@@ -155,9 +179,12 @@ class TransitionRouter {
   const std::vector<GraphNode>& nodes_;
   EdgeStyle style_;
   long long spent_ = 0;
-  std::map<RankKey, RankSpan> ranks_;
-  std::map<std::pair<int, int>, std::vector<int>> regionMembers_;  // by parent and region
-  std::vector<std::vector<int>> notesOf_;                          // by target
+  std::vector<int> regionBase_;   // by owner + 1: the number of its first region
+  std::vector<int> memberStart_;  // by region: where its members start in members_
+  std::vector<int> members_;
+  std::vector<int> rankBase_;     // by region: where its ranks start in spans_
+  std::vector<RankSpan> spans_;
+  std::vector<std::vector<int>> notesOf_;  // by target
 };
 
 }  // namespace

@@ -48,28 +48,28 @@ void writeNote(std::string& out, const StateNote& note) {
 
 std::string writeStateDiagram(const StateGraph& graph, LayoutSize size, EdgeStyle style) {
   const auto& nodes = graph.nodes.nodes();
-  std::string edgesOut;
-  std::vector<EdgeLabel> labels;
-  const std::string markerId = nextMarkerId("tm-mmd-arrow-");
-  Attributes arrow{{"marker-end", "url(#" + markerId + ")"}};
+  // The routes first: a detour between levels may widen the drawing.
   const std::vector<EdgeRoute> routes = routeTransitions(graph, style);
+  std::size_t pathBytes = 0;
   for (std::size_t i = 0; i < graph.edges.size(); ++i) {
     const GraphEdge& edge = graph.edges[i];
-    const EdgeRoute& r = routes[i];
     const double reach = edge.label.empty() ? 0 : static_cast<double>(labelWidth(edge.label)) * kCharWidth / 2 + 4;
-    size.w = std::max(size.w, r.labelAnchor.x + reach + kMargin);
-    writeEdge(edgesOut, r, arrow, edge.label, &labels);
+    size.w = std::max(size.w, routes[i].labelAnchor.x + reach + kMargin);
+    pathBytes += routes[i].d.size();
   }
   std::string out;
-  out.reserve(512 + nodes.size() * 320 + edgesOut.size());
+  out.reserve(512 + nodes.size() * 320 + graph.edges.size() * 160 + pathBytes);
   openEnvelope(out, wholeSize(size.w), wholeSize(size.h));
+  const std::string markerId = nextMarkerId("tm-mmd-arrow-");
   out += "<defs>";
   writeArrowMarker(out, markerId);
   out += "</defs>";
   writeRootDividers(out, graph.root, size);
   for (std::size_t n = 0; n < nodes.size(); ++n)
     if (graph.scopes[n].composite) writeComposite(out, nodes[n], graph.scopes[n]);
-  out += edgesOut;
+  const Attributes arrow{{"marker-end", "url(#" + markerId + ")"}};
+  std::vector<EdgeLabel> labels;
+  for (std::size_t i = 0; i < graph.edges.size(); ++i) writeEdge(out, routes[i], arrow, graph.edges[i].label, &labels);
   for (std::size_t n = 0; n < nodes.size(); ++n)
     if (!graph.scopes[n].composite) writeNode(out, nodes[n]);
   for (const auto& note : graph.notes) writeNote(out, note);

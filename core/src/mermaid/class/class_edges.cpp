@@ -61,25 +61,46 @@ class RelationRouter {
   }
 
   // Spreads the relations on each side of a class in the order of their other ends.
+  // The relations of each class's side, grouped by class in one array (a counting sort
+  // keeps relation order within a class).
+  struct SideLists {
+    std::vector<std::size_t> start, items;
+  };
+
+  SideLists sideLists(bool leaving) const {
+    SideLists lists;
+    lists.start.assign(nodes_.size() + 1, 0);
+    const auto owner = [&](std::size_t i) {
+      return static_cast<std::size_t>(leaving ? model_.relations[i].from : model_.relations[i].to);
+    };
+    for (std::size_t i = 0; i < count_; ++i)
+      if (adjacent_[i]) ++lists.start[owner(i) + 1];
+    for (std::size_t n = 0; n < nodes_.size(); ++n) lists.start[n + 1] += lists.start[n];
+    lists.items.resize(lists.start.back());
+    std::vector<std::size_t> fill(lists.start.begin(), lists.start.end() - 1);
+    for (std::size_t i = 0; i < count_; ++i)
+      if (adjacent_[i]) lists.items[fill[owner(i)]++] = i;
+    return lists;
+  }
+
   void assignPorts() {
     fromX_.assign(count_, 0);
     toX_.assign(count_, 0);
-    std::vector<std::vector<std::size_t>> leaving(nodes_.size()), arriving(nodes_.size());
-    for (std::size_t i = 0; i < count_; ++i) {
-      if (!adjacent_[i]) continue;
-      leaving[static_cast<std::size_t>(model_.relations[i].from)].push_back(i);
-      arriving[static_cast<std::size_t>(model_.relations[i].to)].push_back(i);
-    }
-    const auto spread = [this](const GraphNode& box, std::vector<std::size_t>& list, auto otherEnd, std::vector<double>& port) {
-      std::stable_sort(list.begin(), list.end(), [&](std::size_t a, std::size_t b) { return centreX(otherEnd(a)) < centreX(otherEnd(b)); });
-      for (std::size_t k = 0; k < list.size(); ++k)
-        port[list[k]] = box.x + box.w * static_cast<double>(k + 1) / static_cast<double>(list.size() + 1);
+    SideLists leaving = sideLists(true), arriving = sideLists(false);
+    const auto spread = [this](const GraphNode& box, SideLists& lists, std::size_t n, auto otherEnd, std::vector<double>& port) {
+      const auto first = lists.items.begin() + static_cast<std::ptrdiff_t>(lists.start[n]);
+      const auto last = lists.items.begin() + static_cast<std::ptrdiff_t>(lists.start[n + 1]);
+      if (first == last) return;
+      std::stable_sort(first, last, [&](std::size_t a, std::size_t b) { return centreX(otherEnd(a)) < centreX(otherEnd(b)); });
+      const double slots = static_cast<double>(last - first) + 1;
+      for (auto it = first; it != last; ++it) port[*it] = box.x + box.w * static_cast<double>(it - first + 1) / slots;
     };
     for (std::size_t n = 0; n < nodes_.size(); ++n) {
-      spread(nodes_[n], leaving[n], [this](std::size_t i) -> const GraphNode& { return to(i); }, fromX_);
-      spread(nodes_[n], arriving[n], [this](std::size_t i) -> const GraphNode& { return from(i); }, toX_);
+      spread(nodes_[n], leaving, n, [this](std::size_t i) -> const GraphNode& { return to(i); }, fromX_);
+      spread(nodes_[n], arriving, n, [this](std::size_t i) -> const GraphNode& { return from(i); }, toX_);
     }
   }
+
 
   // Relations of one gap (same unit, same source rank) whose runs across overlap take
   // different lanes, greedily from the left.

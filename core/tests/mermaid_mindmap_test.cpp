@@ -32,6 +32,23 @@ TEST(MermaidMindmap, ReadsShapesAndParentsByIndentation) {
   EXPECT_EQ(nodes[0].children, (std::vector<std::size_t>{1, 3, 4, 5, 6}));
 }
 
+TEST(MermaidMindmap, ReadsBangsCloudsMarkdownIconsAndClasses) {
+  const auto nodes = parseMindmap(contentLines(
+      "mindmap\nroot))Bang((\n  ::icon(fa fa-book)\n  a)Cloud(\n  :::urgent large\n  b[\"`**Bold** and _it_`\"]\n  c:::hot\n"
+      "  d(Keep):::x y"));
+  const std::tuple<std::string_view, Shape, int> expected[] = {
+      {"Bang", Shape::Round, -1}, {"Cloud", Shape::Round, 0}, {"Bold and it", Shape::Rect, 0},
+      {"c", Shape::Round, 0},     {"Keep", Shape::Round, 0},
+  };
+  ASSERT_EQ(nodes.size(), std::size(expected));
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    const auto& [label, shape, parent] = expected[i];
+    EXPECT_EQ(nodes[i].box.label, label) << i;
+    EXPECT_EQ(nodes[i].box.shape, shape) << i;
+    EXPECT_EQ(nodes[i].parent, parent) << i;
+  }
+}
+
 TEST(MermaidMindmap, ChildrenAlternateSidesByLineNumber) {
   const std::string svg = svgOf("%% before\n\nmindmap\n  root((Root))\n    A\n    B\n    C\n");
   EXPECT_EQ(attribute(tagsNamed(svg, "svg")[0], "viewBox"), "0 0 536 172");

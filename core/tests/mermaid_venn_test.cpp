@@ -32,6 +32,14 @@ TEST(MermaidVenn, ReadsSetsAndRegions) {
   EXPECT_EQ(model.regions[1].setNames, (std::vector<std::string_view>{"a", "c"}));
 }
 
+TEST(MermaidVenn, RegionsNameSetsInAnyScript) {
+  const DiagramSource prepared("venn\nset Äpfel: Boskop\nset 梨\nintersect Äpfel, 梨 [Obst]");
+  const VennModel model = parseVenn(prepared.statements());
+  ASSERT_EQ(model.regions.size(), 1u);
+  EXPECT_EQ(model.regions[0].setNames, (std::vector<std::string_view>{"Äpfel", "梨"}));
+  EXPECT_EQ(model.regions[0].label, "Obst");
+}
+
 TEST(MermaidVenn, JoinedSetsOverlapAndOthersStandApart) {
   const std::string svg = svgOf("venn\nA\nB: b1, b2\nintersect a, B: z\nC\nintersect C, Nope");
   const auto circles = tagsOfClass(svg, "tm-mermaid__venn-circle");

@@ -1,6 +1,8 @@
 // Venn diagrams: sets, regions, groups of overlapping circles.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "../src/mermaid/diagram_source.hpp"
 #include "../src/mermaid/venn/venn_model.hpp"
 #include "support/mermaid_test_support.hpp"
@@ -57,6 +59,18 @@ TEST(MermaidVenn, JoinedSetsOverlapAndOthersStandApart) {
                        "dominant-baseline=\"central\" font-size=\"11px\" font-weight=\"500\" fill=\"currentColor\" opacity=\"0.85\">");
   EXPECT_NE(svg.find(">C \u2229 Nope</text>"), std::string::npos);  // an unlabelled region without items names its sets
   EXPECT_EQ(attribute(tagsNamed(svg, "svg")[0], "viewBox"), "0 0 533.68 212");
+}
+
+TEST(MermaidVenn, SetsTakeTheRingInTheirOwnOrderSoACycleMeetsItsNeighbours) {
+  // Found breadth-first, Autumn would be reached last and sit opposite Summer; in set order
+  // each pair of neighbours overlaps and the four region labels stand apart.
+  const std::string svg = svgOf(
+      "venn\nset Spring\nset Summer\nset Autumn\nset Winter\nintersect Spring, Summer [a]\nintersect Summer, Autumn [b]\n"
+      "intersect Autumn, Winter [c]\nintersect Winter, Spring [d]");
+  std::set<std::pair<std::string, std::string>> places;
+  for (const auto& label : tagsOfClass(svg, "tm-mermaid__venn-label"))
+    if (attribute(label, "font-size") == "11px") places.insert({attribute(label, "x"), attribute(label, "y")});
+  EXPECT_EQ(places.size(), 4u);
 }
 
 TEST(MermaidVenn, ThreeSetsSitOnARing) {

@@ -19,9 +19,11 @@ constexpr double kGroupGap = 32;
 constexpr double kSideInset = 12;       // beyond the outer margin, left and right
 constexpr double kTitleBand = 40;
 
-// Connected groups of sets, breadth-first from each set not yet reached, in set order.
-// A set's neighbours are the other sets of its regions, region by region in the order
-// they name them; a region is walked once, since that reaches all of its sets.
+// Connected groups of sets, found breadth-first from each set not yet reached, in set order.
+// A set's neighbours are the other sets of its regions; a region is walked once, since that
+// reaches all of its sets. Each group lists its members in set order: that is the order
+// around the ring, so sets written one after another in a cycle (spring, summer, autumn,
+// winter) meet their neighbours instead of the set opposite.
 std::vector<std::vector<std::size_t>> groups(const ResolvedVenn& venn) {
   std::vector<std::vector<std::size_t>> regionsOf(venn.sets.size());
   for (std::size_t r = 0; r < venn.regionSets.size(); ++r)
@@ -43,6 +45,7 @@ std::vector<std::vector<std::size_t>> groups(const ResolvedVenn& venn) {
           }
       }
     }
+    std::sort(group.begin(), group.end());
     result.push_back(std::move(group));
   }
   return result;

@@ -57,14 +57,14 @@ TEST(MermaidQuadrant, ReadsPointsWithClassesAndStyles) {
       {"E: 0.3, 0.6", ""},
   };
   for (const auto& [statement, name] : kCases) {
-    const std::string svg = svgOf(std::string("quadrantChart\nx-axis X\n") + statement);
+    const std::string svg = svgOf(std::string("quadrantChart\nx-axis X\n").append(statement));
     const auto texts = tagsOfClass(svg, "tm-mermaid__quad-point-text");
     if (std::string_view(name).empty()) {
       EXPECT_TRUE(texts.empty()) << statement;
       continue;
     }
     ASSERT_EQ(texts.size(), 1u) << statement;
-    EXPECT_NE(svg.find(">" + std::string(name) + "</text>"), std::string::npos) << statement;
+    EXPECT_NE(svg.find(std::string(">").append(name).append("</text>")), std::string::npos) << statement;
   }
 }
 

@@ -64,8 +64,9 @@ TEST(MermaidTimeline, ReadsPeriodsAndTheirEvents) {
     const auto model = vellit::mermaid::parseTimeline(source.statements());
     std::vector<std::string> periods;
     for (const auto& period : model.periods) {
-      std::string text = std::string(period.label) + ":";
-      for (std::size_t i = 0; i < period.events.size(); ++i) text += (i ? " | " : " ") + period.events[i][0];
+      std::string text(period.label);
+      text += ':';
+      for (std::size_t i = 0; i < period.events.size(); ++i) text.append(i ? " | " : " ").append(period.events[i][0]);
       periods.push_back(text);
     }
     EXPECT_EQ(periods, expected) << lines;

@@ -85,6 +85,13 @@ TEST(HtmlExport, TextBlocksHoldingBlocksBecomeDivisions) {
             "<div><p>a</p><ul><li>b</li></ul></div>\n<h6 class=\"vl-heading\">xy</h6>\n");
 }
 
+TEST(HtmlExport, HeadingsWithoutTextWriteNothing) {
+  EXPECT_EQ(bodyOfBlocks(R"~([{"id": "t", "type": "title", "content": "<script>x</script>"},
+                               {"id": "h", "type": "heading", "content": "<br>"},
+                               {"id": "p", "type": "paragraph", "content": ""}])~"),
+            "\n\n<p></p>\n");
+}
+
 TEST(HtmlExport, WritesAValidPageAroundTheBlocks) {
   const std::string page = documentToHtml(Document{blocksFromJsonText(R"~([{"id": "t", "type": "title", "content": "A &amp; <i>B</i>"}])~"), {}, {}});
   EXPECT_TRUE(page.starts_with("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"));

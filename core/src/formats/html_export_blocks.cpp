@@ -49,23 +49,29 @@ void writeParagraph(std::string& out, const BlockView& block, std::size_t) {
   appendTextBlock(out, "p", "", block.content);
 }
 
+// A heading shows text only; one with no text to show (an empty block, or only markup
+// the allow list drops) writes nothing, as a heading needs text.
+void appendHeading(std::string& out, int level, std::string_view className, std::string_view html) {
+  const std::string clean = sanitizeHtml(html, HtmlContext::Phrasing).html;
+  if (isBlank(blockPlainText(clean))) return;
+  const char digit = static_cast<char>('0' + level);
+  out += "<h";
+  out += digit;
+  out += " class=\"";
+  out += className;
+  out += "\">";
+  out += clean;
+  out += "</h";
+  out += digit;
+  out += '>';
+}
+
 void writeTitle(std::string& out, const BlockView& block, std::size_t) {
-  // An empty title writes nothing, as Markdown export leaves it out.
-  if (isBlank(blockPlainText(block.content))) return;
-  out += "<h1 class=\"vl-title\">";
-  appendPhrasing(out, block.content);
-  out += "</h1>";
+  appendHeading(out, 1, "vl-title", block.content);
 }
 
 void writeHeading(std::string& out, const BlockView& block, std::size_t) {
-  const char level = static_cast<char>('0' + exportHeadingLevel(block));
-  out += "<h";
-  out += level;
-  out += " class=\"vl-heading\">";
-  appendPhrasing(out, block.content);
-  out += "</h";
-  out += level;
-  out += '>';
+  appendHeading(out, exportHeadingLevel(block), "vl-heading", block.content);
 }
 
 void writeQuote(std::string& out, const BlockView& block, std::size_t) {

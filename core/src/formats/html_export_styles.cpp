@@ -147,6 +147,8 @@ th.vl-align-right, td.vl-align-right { text-align: right; }
   a { color: inherit; text-decoration: underline; }
   .vl-figure, .vl-image, .vl-code-block, .vl-callout, .vl-link, tr { break-inside: avoid; }
   h1, h2, h3, h4, h5, h6 { break-after: avoid; }
+  /* Paper cannot be clicked open: a closed toggle prints its body too. */
+  .vl-toggle::details-content { content-visibility: visible; height: auto; display: block; }
   .vl-columns { gap: 1em; }
   * { -webkit-print-color-adjust: exact; print-color-adjust: exact; }
 }

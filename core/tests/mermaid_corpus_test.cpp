@@ -76,7 +76,9 @@ std::vector<Box> boxes(const std::string& svg) {
   static const char* kBoxClasses[] = {"tm-mermaid__node-shape", "tm-mermaid__seq-box", "tm-mermaid__class-box",
                                       "tm-mermaid__subgraph", "tm-mermaid__seq-frame", "tm-mermaid__seq-group",
                                       "tm-mermaid__note", "tm-mermaid__class-note", "tm-mermaid__state-fork",
-                                      "tm-mermaid__gantt-bar"};
+                                      "tm-mermaid__gantt-bar",
+                                      "tm-mermaid__kanban-card", "tm-mermaid__step", "tm-mermaid__timeline-period",
+                                      "tm-mermaid__timeline-event"};
   std::vector<Box> found;
   for (const auto* cls : kBoxClasses)
     for (const auto& tag : testing::tagsOfClass(svg, cls)) {

@@ -13,7 +13,7 @@ RenderResult renderFlowchart(const DiagramSource& source, const MermaidOptions& 
   auto& nodes = model.nodes.nodes();
   for (auto& node : nodes) sizeNode(node);
   LayoutSize size = layoutGraph(nodes, model.edges, model.direction, kRankGap, &model.subgraphs);
-  placeSubgraphBoxes(nodes, model.subgraphs, size);
+  fitSubgraphBoxes(nodes, model.subgraphs, size);
   return RenderResult::success(writeGraph(nodes, model.edges, size, isVertical(model.direction), model.subgraphs,
                                           options.edgeStyle.value_or(EdgeStyle::Curve)));
 }

@@ -1,5 +1,8 @@
 #include "graph_writer.hpp"
 
+#include <optional>
+#include <utility>
+
 #include "../toolkit/marker_counter.hpp"
 #include "../toolkit/svg_builder.hpp"
 #include "../toolkit/svg_format.hpp"
@@ -51,6 +54,45 @@ Attributes edgeAttributes(const GraphEdge& edge, const std::string& markerId) {
   return extra;
 }
 
+// A subgraph's box standing in for an edge's end, so that the edge meets its border.
+GraphNode boxNode(const Box& box) {
+  GraphNode node;
+  node.x = box.x;
+  node.y = box.y;
+  node.w = box.w;
+  node.h = box.h;
+  return node;
+}
+
+// Whether the two rectangles are apart along the flow, so that an edge can join their
+// facing sides.
+bool apartAlongFlow(const GraphNode& a, const GraphNode& b, bool vertical) {
+  if (vertical) return b.y >= a.y + a.h || b.y + b.h <= a.y;
+  return b.x >= a.x + a.w || b.x + b.w <= a.x;
+}
+
+// The ends an edge is drawn between: its nodes, or the boxes of the subgraphs it names.
+// A box's rank only chooses the route: the facing sides when the ends are apart along
+// the flow, else the detour lane.
+std::pair<GraphNode, GraphNode> drawnEnds(const GraphEdge& edge, const std::vector<GraphNode>& nodes,
+                                          const std::vector<Subgraph>& subgraphs, bool vertical) {
+  const auto boxOf = [&](int cluster) -> const std::optional<Box>* {
+    if (cluster < 0 || static_cast<std::size_t>(cluster) >= subgraphs.size()) return nullptr;
+    return &subgraphs[static_cast<std::size_t>(cluster)].box;
+  };
+  GraphNode source = nodes[static_cast<std::size_t>(edge.from)];
+  GraphNode target = nodes[static_cast<std::size_t>(edge.to)];
+  if (const auto* box = boxOf(edge.fromCluster); box != nullptr && box->has_value()) {
+    source = boxNode(**box);
+    source.rank = apartAlongFlow(source, target, vertical) ? target.rank - 1 : target.rank;
+  }
+  if (const auto* box = boxOf(edge.toCluster); box != nullptr && box->has_value()) {
+    target = boxNode(**box);
+    target.rank = apartAlongFlow(source, target, vertical) ? source.rank + 1 : source.rank;
+  }
+  return {source, target};
+}
+
 }  // namespace
 
 std::string writeGraph(const std::vector<GraphNode>& nodes, const std::vector<GraphEdge>& edges, LayoutSize size,
@@ -66,9 +108,14 @@ std::string writeGraph(const std::vector<GraphNode>& nodes, const std::vector<Gr
     if (subgraph.box) writeSubgraphBox(out, subgraph);
   std::vector<EdgeLabel> labels;
   for (const auto& edge : edges) {
-    const GraphNode& source = nodes[static_cast<std::size_t>(edge.from)];
-    const GraphNode& target = nodes[static_cast<std::size_t>(edge.to)];
-    writeEdge(out, routeEdge(source, target, vertical, style), edgeAttributes(edge, markerId), edge.label, &labels);
+    EdgeRoute route;
+    if (edge.fromCluster < 0 && edge.toCluster < 0) {
+      route = routeEdge(nodes[static_cast<std::size_t>(edge.from)], nodes[static_cast<std::size_t>(edge.to)], vertical, style);
+    } else {
+      const auto [source, target] = drawnEnds(edge, nodes, subgraphs, vertical);
+      route = routeEdge(source, target, vertical, style);
+    }
+    writeEdge(out, route, edgeAttributes(edge, markerId), edge.label, &labels);
   }
   for (const auto& node : nodes) writeNode(out, node);
   separateLabels(labels);

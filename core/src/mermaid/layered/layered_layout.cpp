@@ -5,12 +5,14 @@
 namespace vellit::mermaid {
 
 LayoutSize layoutGraph(std::vector<GraphNode>& nodes, const std::vector<GraphEdge>& edges, Direction direction,
-                       double rankGap, const std::vector<Subgraph>* subgraphs) {
+                       double rankGap, std::vector<Subgraph>* subgraphs) {
   const std::vector<char> backEdges = findBackEdges(nodes.size(), edges);
   std::vector<int> ranks = rankNodes(nodes.size(), edges, backEdges);
   if (subgraphs != nullptr) alignSubgraphRanks(ranks, edges, *subgraphs);
   for (std::size_t n = 0; n < nodes.size(); ++n) nodes[n].rank = ranks[n];
-  return positionNodes(nodes, orderRanks(ranks, edges), edges, direction, rankGap);
+  if (subgraphs != nullptr)
+    for (auto& subgraph : *subgraphs) subgraph.box.reset();
+  return positionNodes(nodes, orderRanks(ranks, edges), edges, direction, rankGap, subgraphs);
 }
 
 }  // namespace vellit::mermaid

@@ -64,16 +64,15 @@ GraphNode boxNode(const Box& box) {
   return node;
 }
 
-// Whether the two rectangles are apart along the flow, so that an edge can join their
-// facing sides.
-bool apartAlongFlow(const GraphNode& a, const GraphNode& b, bool vertical) {
-  if (vertical) return b.y >= a.y + a.h || b.y + b.h <= a.y;
+// Whether the two rectangles are apart along the flow (`alongFlow`) or across it.
+bool apart(const GraphNode& a, const GraphNode& b, bool vertical, bool alongFlow) {
+  if (vertical == alongFlow) return b.y >= a.y + a.h || b.y + b.h <= a.y;
   return b.x >= a.x + a.w || b.x + b.w <= a.x;
 }
 
 // The ends an edge is drawn between: its nodes, or the boxes of the subgraphs it names.
-// A box's rank only chooses the route: the facing sides when the ends are apart along
-// the flow, else the detour lane.
+// A box's rank chooses the route: the facing sides when the ends are apart along the
+// flow, else the detour lane.
 std::pair<GraphNode, GraphNode> drawnEnds(const GraphEdge& edge, const std::vector<GraphNode>& nodes,
                                           const std::vector<Subgraph>& subgraphs, bool vertical) {
   const auto boxOf = [&](int cluster) -> const std::optional<Box>* {
@@ -84,11 +83,11 @@ std::pair<GraphNode, GraphNode> drawnEnds(const GraphEdge& edge, const std::vect
   GraphNode target = nodes[static_cast<std::size_t>(edge.to)];
   if (const auto* box = boxOf(edge.fromCluster); box != nullptr && box->has_value()) {
     source = boxNode(**box);
-    source.rank = apartAlongFlow(source, target, vertical) ? target.rank - 1 : target.rank;
+    source.rank = apart(source, target, vertical, true) ? target.rank - 1 : target.rank;
   }
   if (const auto* box = boxOf(edge.toCluster); box != nullptr && box->has_value()) {
     target = boxNode(**box);
-    target.rank = apartAlongFlow(source, target, vertical) ? source.rank + 1 : source.rank;
+    target.rank = apart(source, target, vertical, true) ? source.rank + 1 : source.rank;
   }
   return {source, target};
 }
@@ -112,8 +111,11 @@ std::string writeGraph(const std::vector<GraphNode>& nodes, const std::vector<Gr
     if (edge.fromCluster < 0 && edge.toCluster < 0) {
       route = routeEdge(nodes[static_cast<std::size_t>(edge.from)], nodes[static_cast<std::size_t>(edge.to)], vertical, style);
     } else {
+      // Ends side by side across the flow join their facing sides there.
       const auto [source, target] = drawnEnds(edge, nodes, subgraphs, vertical);
-      route = routeEdge(source, target, vertical, style);
+      route = !apart(source, target, vertical, true) && apart(source, target, vertical, false)
+                  ? routeAcross(source, target, vertical, style)
+                  : routeEdge(source, target, vertical, style);
     }
     writeEdge(out, route, edgeAttributes(edge, markerId), edge.label, &labels);
   }

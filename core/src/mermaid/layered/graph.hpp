@@ -43,6 +43,7 @@ struct GraphNode {
   NodeColours colours;
   int rank = 0;
   double x = 0, y = 0, w = 0, h = 0;  // top-left corner and size
+  bool flowsVertically = true;  // the layout placed it in ranks that flow up or down
 };
 
 struct GraphEdge {

@@ -109,7 +109,11 @@ std::string writeGraph(const std::vector<GraphNode>& nodes, const std::vector<Gr
   for (const auto& edge : edges) {
     EdgeRoute route;
     if (edge.fromCluster < 0 && edge.toCluster < 0) {
-      route = routeEdge(nodes[static_cast<std::size_t>(edge.from)], nodes[static_cast<std::size_t>(edge.to)], vertical, style);
+      // Inside a subgraph laid out in its own direction both ends flow that way.
+      const GraphNode& source = nodes[static_cast<std::size_t>(edge.from)];
+      const GraphNode& target = nodes[static_cast<std::size_t>(edge.to)];
+      const bool flow = source.flowsVertically == target.flowsVertically ? source.flowsVertically : vertical;
+      route = routeEdge(source, target, flow, style);
     } else {
       // Ends side by side across the flow join their facing sides there.
       const auto [source, target] = drawnEnds(edge, nodes, subgraphs, vertical);

@@ -118,6 +118,7 @@ LayoutSize positionNodes(std::vector<GraphNode>& nodes, const std::vector<std::v
     for (const int n : list) thickness = std::max(thickness, across(nodes[static_cast<std::size_t>(n)]));
     for (const int n : list) {
       GraphNode& node = nodes[static_cast<std::size_t>(n)];
+      node.flowsVertically = vertical;
       const double along = columns.node[static_cast<std::size_t>(n)];
       if (vertical) {
         node.x = along;

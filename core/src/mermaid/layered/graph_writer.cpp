@@ -1,11 +1,13 @@
 #include "graph_writer.hpp"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
 #include "../toolkit/marker_counter.hpp"
 #include "../toolkit/svg_builder.hpp"
 #include "../toolkit/svg_format.hpp"
+#include "../toolkit/text_measure.hpp"
 #include "edge_routing.hpp"
 #include "node_shapes.hpp"
 
@@ -92,19 +94,26 @@ std::pair<GraphNode, GraphNode> drawnEnds(const GraphEdge& edge, const std::vect
   return {source, target};
 }
 
+// Moves a label that reaches past the diagram's edge back inside; the diagram grows where
+// a label is wider or taller than it.
+void keepLabelsInside(std::vector<EdgeLabel>& labels, LayoutSize& size) {
+  for (const auto& label : labels) {
+    size.w = std::max(size.w, label.w + 2 * kArrowGap);
+    size.h = std::max(size.h, label.h + 2 * kArrowGap);
+  }
+  for (auto& label : labels) {
+    label.anchor.x = std::clamp(label.anchor.x, label.w / 2 + kArrowGap, size.w - label.w / 2 - kArrowGap);
+    label.anchor.y = std::clamp(label.anchor.y, label.h / 2 + kArrowGap, size.h - label.h / 2 - kArrowGap);
+  }
+}
+
 }  // namespace
 
 std::string writeGraph(const std::vector<GraphNode>& nodes, const std::vector<GraphEdge>& edges, LayoutSize size,
                        bool vertical, const std::vector<Subgraph>& subgraphs, EdgeStyle style) {
-  std::string out;
-  out.reserve(512 + nodes.size() * 320 + edges.size() * 200);
-  openEnvelope(out, wholeSize(size.w), wholeSize(size.h));
   const std::string markerId = nextMarkerId("tm-mmd-arrow-");
-  out += "<defs>";
-  writeArrowMarker(out, markerId);
-  out += "</defs>";
-  for (const auto& subgraph : subgraphs)
-    if (subgraph.box) writeSubgraphBox(out, subgraph);
+  std::string paths;
+  paths.reserve(edges.size() * 200);
   std::vector<EdgeLabel> labels;
   for (const auto& edge : edges) {
     EdgeRoute route;
@@ -121,10 +130,20 @@ std::string writeGraph(const std::vector<GraphNode>& nodes, const std::vector<Gr
                   ? routeAcross(source, target, vertical, style)
                   : routeEdge(source, target, vertical, style);
     }
-    writeEdge(out, route, edgeAttributes(edge, markerId), edge.label, &labels);
+    writeEdge(paths, route, edgeAttributes(edge, markerId), edge.label, &labels);
   }
-  for (const auto& node : nodes) writeNode(out, node);
   separateLabels(labels);
+  keepLabelsInside(labels, size);
+  std::string out;
+  out.reserve(512 + nodes.size() * 320 + paths.size() + labels.size() * 200);
+  openEnvelope(out, wholeSize(size.w), wholeSize(size.h));
+  out += "<defs>";
+  writeArrowMarker(out, markerId);
+  out += "</defs>";
+  for (const auto& subgraph : subgraphs)
+    if (subgraph.box) writeSubgraphBox(out, subgraph);
+  out += paths;
+  for (const auto& node : nodes) writeNode(out, node);
   for (const auto& label : labels) writeEdgeLabel(out, label);
   closeEnvelope(out);
   return out;

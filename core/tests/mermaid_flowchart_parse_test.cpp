@@ -201,10 +201,18 @@ TEST(MermaidFlowchartParse, EdgesToASubgraphMakeNoStrayNode) {
   auto model = parse(
       "graph TD\nsubgraph one\na1 --> a2\nend\nsubgraph two [Second]\nb1 --> b2\nend\none --> two\nc --> one\n"
       "x --> later\nsubgraph later\nl1\nend");
-  EXPECT_EQ(idsOf(model), (Ids{"a1", "a2", "b1", "b2", "c", "x", "later", "l1"}));
+  // A subgraph named before its `subgraph` line is meant as well.
+  EXPECT_EQ(idsOf(model), (Ids{"a1", "a2", "b1", "b2", "c", "x", "l1"}));
   const auto edges = edgesOf(model);
   EXPECT_EQ(edges[2], (EdgeView{"a2", "b1", "", true, Solid}));  // leaves from the last member, enters at the first
   EXPECT_EQ(edges[3], (EdgeView{"c", "a1", "", true, Solid}));
+  EXPECT_EQ(edges[4], (EdgeView{"x", "l1", "", true, Solid}));
+  const std::pair<int, int> clusters[] = {{-1, -1}, {-1, -1}, {0, 1}, {-1, 0}, {-1, 2}};
+  for (std::size_t i = 0; i < std::size(clusters); ++i)
+    EXPECT_EQ(std::make_pair(model.edges[i].fromCluster, model.edges[i].toCluster), clusters[i]) << i;
+  // A node of that name with a label of its own stays a node.
+  auto labelled = parse("graph TD\nx --> later[Later]\nsubgraph later\nl1\nend");
+  EXPECT_EQ(idsOf(labelled), (Ids{"x", "later", "l1"}));
   // A subgraph that only holds subgraphs reaches their nodes.
   auto nested = parse("graph TD\nsubgraph top\nsubgraph inner\ni1 --> i2\nend\nend\nA --> top --> B");
   EXPECT_EQ(idsOf(nested), (Ids{"i1", "i2", "A", "B"}));

@@ -65,6 +65,7 @@ class FlowchartParser {
   }
 
   FlowchartModel finish(Direction direction) {
+    dropNodesNamingSubgraphs();
     model_.direction = direction;
     styles_.apply(model_.nodes);
     return std::move(model_);
@@ -106,6 +107,8 @@ class FlowchartParser {
     if (!ref->className.empty()) styles_.assignClass(ref->id, ref->className);
     bool created = false;
     const int index = model_.nodes.intern(ref->id, &created);
+    if (created) explicit_.push_back(0);
+    if (ref->explicitForm) explicit_[static_cast<std::size_t>(index)] = 1;
     if (created || ref->explicitForm) {
       GraphNode& node = model_.nodes[index];
       node.label = wrapNodeLabel(std::move(ref->label));
@@ -166,7 +169,49 @@ class FlowchartParser {
     return true;
   }
 
+  // An edge written before the subgraph it names made a plain node of that name: the
+  // edge now meets the subgraph (as one written after it does) and the node goes, unless
+  // it has a label or shape of its own or lies in a subgraph.
+  void dropNodesNamingSubgraphs() {
+    auto& nodes = model_.nodes.nodes();
+    std::vector<int> meant(nodes.size(), -1);  // per node: the subgraph its name means
+    bool any = false;
+    for (std::size_t n = 0; n < nodes.size(); ++n) {
+      const auto it = subgraphIndex_.find(nodes[n].id);
+      if (it == subgraphIndex_.end() || explicit_[n] || reach_[static_cast<std::size_t>(it->second)].first < 0) continue;
+      meant[n] = it->second;
+      any = true;
+    }
+    if (!any) return;
+    for (const auto& subgraph : model_.subgraphs)
+      for (const int member : subgraph.members) meant[static_cast<std::size_t>(member)] = -1;
+    NodeList kept;
+    std::vector<int> index(nodes.size(), -1);
+    for (std::size_t n = 0; n < nodes.size(); ++n) {
+      if (meant[n] >= 0) continue;
+      index[n] = kept.intern(nodes[n].id);
+      kept[index[n]] = std::move(nodes[n]);
+    }
+    const auto end = [&](int& node, int& cluster, bool isTarget) {
+      const int subgraph = meant[static_cast<std::size_t>(node)];
+      if (subgraph >= 0) {
+        const auto [first, last] = reach_[static_cast<std::size_t>(subgraph)];
+        node = isTarget ? first : last;
+        cluster = subgraph;
+      }
+      node = index[static_cast<std::size_t>(node)];
+    };
+    for (auto& edge : model_.edges) {
+      end(edge.from, edge.fromCluster, /*isTarget=*/false);
+      end(edge.to, edge.toCluster, /*isTarget=*/true);
+    }
+    for (auto& subgraph : model_.subgraphs)
+      for (int& member : subgraph.members) member = index[static_cast<std::size_t>(member)];
+    model_.nodes = std::move(kept);
+  }
+
   FlowchartModel model_;
+  std::vector<char> explicit_;  // per node: a label or shape was given
   NodeStyles styles_;
   std::vector<int> open_;  // indices of the open subgraphs, innermost last
   std::unordered_map<std::string, int> subgraphIndex_;  // first subgraph of each id

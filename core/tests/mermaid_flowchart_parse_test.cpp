@@ -240,5 +240,42 @@ TEST(MermaidFlowchartParse, CollectsSubgraphMembers) {
   EXPECT_EQ(members(3), (Ids{"D"}));
 }
 
+TEST(MermaidFlowchartParse, SubgraphsKnowTheirParentAndDirection) {
+  auto model = parse(
+      "graph LR\ndirection TB\nsubgraph a\ndirection tb\nsubgraph b\nDIRECTION RL\nx\nend\nsubgraph c\ndirection sideways\n"
+      "y\nend\nend\nsubgraph d\nz\nend");
+  EXPECT_EQ(model.direction, Direction::LR);  // a direction line outside every subgraph is ignored
+  struct Expected {
+    const char* id;
+    int parent;
+    std::optional<Direction> direction;
+  };
+  const Expected expected[] = {{"a", -1, Direction::TB}, {"b", 0, Direction::RL}, {"c", 0, std::nullopt}, {"d", -1, std::nullopt}};
+  ASSERT_EQ(model.subgraphs.size(), std::size(expected));
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    EXPECT_EQ(model.subgraphs[i].id, expected[i].id);
+    EXPECT_EQ(model.subgraphs[i].parent, expected[i].parent) << expected[i].id;
+    EXPECT_EQ(model.subgraphs[i].direction, expected[i].direction) << expected[i].id;
+  }
+}
+
+TEST(MermaidFlowchartParse, LongLabelsWrapAtWordBoundaries) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"Exactly twenty-eight letters", "Exactly twenty-eight letters"},
+      {"Check the order against the stock list", "Check the order against the<br>stock list"},
+      {"Short<br>and then a line that is far too long", "Short<br>and then a line that is far<br>too long"},
+      {"`**Bold** text that runs on for quite a while`", "Bold text that runs on for<br>quite a while"},
+      {"Averyveryverylongwordwithoutanyspaceinit", "Averyveryverylongwordwithout<br>anyspaceinit"},
+  };
+  for (const auto& [text, label] : cases) {
+    auto model = parse("graph TD\nA[\"" + std::string(text) + "\"] -->|\"" + std::string(text) + "\"| B");
+    EXPECT_EQ(model.nodes[0].label, label) << text;
+    EXPECT_EQ(model.edges.at(0).label, label) << text;
+  }
+  // Attribute labels wrap as well.
+  auto model = parse("graph TD\nA@{ shape: rounded, label: 'A label given as an attribute value' }");
+  EXPECT_EQ(model.nodes[0].label, "A label given as an<br>attribute value");
+}
+
 }  // namespace
 }  // namespace vellit::mermaid

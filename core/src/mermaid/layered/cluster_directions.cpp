@@ -1,5 +1,6 @@
 #include "cluster_directions.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "../toolkit/text_measure.hpp"
@@ -62,6 +63,9 @@ class DirectionSplitter {
   }
 
   LayoutSize run() {
+    const bool anyDirection = std::any_of(subgraphs_.begin(), subgraphs_.end(),
+                                          [](const Subgraph& subgraph) { return subgraph.direction.has_value(); });
+    if (!anyDirection) return layoutGraph(nodes_, edges_, direction_, rankGap_, &subgraphs_);
     const std::vector<char> crossed = crossedClusters(edges_, tree_);
     // The outermost subgraphs that go their own way; nested ones are left to their layout.
     std::vector<int> apart(subgraphs_.size(), -1);  // per subgraph: the chosen subgraph it lies in

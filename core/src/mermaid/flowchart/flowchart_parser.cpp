@@ -173,6 +173,7 @@ class FlowchartParser {
   // edge now meets the subgraph (as one written after it does) and the node goes, unless
   // it has a label or shape of its own or lies in a subgraph.
   void dropNodesNamingSubgraphs() {
+    if (subgraphIndex_.empty()) return;
     auto& nodes = model_.nodes.nodes();
     std::vector<int> meant(nodes.size(), -1);  // per node: the subgraph its name means
     bool any = false;

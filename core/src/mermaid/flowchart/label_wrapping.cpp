@@ -35,12 +35,14 @@ bool anyTooLong(const std::vector<std::string_view>& lines) {
 }  // namespace
 
 std::string wrapNodeLabel(std::string label) {
+  if (label.size() <= kLabelWrap) return label;  // no line can be longer
   const auto lines = splitLabelLines(label);
   return anyTooLong(lines) ? wrapLines(lines) : label;
 }
 
 std::string edgeLabel(std::string_view text) {
   std::string label = markdownLabel(text);
+  if (label.size() <= kLabelWrap) return label;
   const auto lines = edgeLabelLines(label);
   return anyTooLong(lines) ? wrapLines(lines) : label;
 }

@@ -86,7 +86,10 @@ class ColumnPacker {
       const double key = keySum[c] / clusters_.nodeCount[c];
       items_[static_cast<std::size_t>(up < 0 ? root_ : up)].push_back({key, -1, static_cast<int>(c)});
     }
-    for (auto& list : items_) std::sort(list.begin(), list.end(), before);
+    // Without clusters the items already stand rank by rank in order, which is all the
+    // packing needs.
+    if (count > 0)
+      for (auto& list : items_) std::sort(list.begin(), list.end(), before);
   }
 
   double extentOf(const Item& item) const {

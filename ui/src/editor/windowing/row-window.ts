@@ -9,6 +9,7 @@ import type { ReactiveController, ReactiveControllerHost } from 'lit';
 import type { Block } from '../../model/index.js';
 import { FenwickTree } from './fenwick-tree.js';
 import { estimatedHeight } from './height-estimates.js';
+import { isPrinting, watchPrintMode } from './print-mode.js';
 import {
   containerHeight,
   containerTop,
@@ -51,7 +52,6 @@ export class RowWindow implements ReactiveController {
   #container: ScrollContainer = window;
   #offset = 0;
   #viewportHeight = _DEFAULT_VIEWPORT;
-  #printing = false;
   #lastUserScroll = Number.NEGATIVE_INFINITY;
   /** Where the editor's own last scroll left the container, until its scroll event arrives. */
   #ownScrollTop: number | null = null;
@@ -62,6 +62,7 @@ export class RowWindow implements ReactiveController {
   #measureFrame: number | undefined;
   #viewportFrame: number | undefined;
   #observed = new Set<Element>();
+  #unwatchPrintMode: () => void = () => {};
   /** A block scrolled to on request, kept at its place while the rows around it are measured. */
   #scrollTarget: { readonly blockId: string; readonly margin: number } | null = null;
   readonly #resizeObserver: ResizeObserver;
@@ -78,15 +79,13 @@ export class RowWindow implements ReactiveController {
     this.#container = findScrollContainer(this.#host);
     this.#container.addEventListener('scroll', this.#onScroll, { passive: true });
     window.addEventListener('resize', this.#onResize);
-    window.addEventListener('beforeprint', this.#onBeforePrint);
-    window.addEventListener('afterprint', this.#onAfterPrint);
+    this.#unwatchPrintMode = watchPrintMode(() => this.#host.requestUpdate());
   }
 
   hostDisconnected(): void {
     this.#container.removeEventListener('scroll', this.#onScroll);
     window.removeEventListener('resize', this.#onResize);
-    window.removeEventListener('beforeprint', this.#onBeforePrint);
-    window.removeEventListener('afterprint', this.#onAfterPrint);
+    this.#unwatchPrintMode();
     this.#resizeObserver.disconnect();
     this.#observed.clear();
     clearTimeout(this.#measureTimer);
@@ -101,7 +100,7 @@ export class RowWindow implements ReactiveController {
 
   /** Whether only the rows near the visible part are rendered. */
   isWindowed(count: number): boolean {
-    return count > this.threshold && !this.#printing;
+    return count > this.threshold && !isPrinting();
   }
 
   /** The editor's own scroll offset inside its container. */
@@ -254,16 +253,6 @@ export class RowWindow implements ReactiveController {
   };
 
   readonly #onResize = (): void => this.#scheduleViewport();
-
-  readonly #onBeforePrint = (): void => {
-    this.#printing = true;
-    this.#host.requestUpdate();
-  };
-
-  readonly #onAfterPrint = (): void => {
-    this.#printing = false;
-    this.#host.requestUpdate();
-  };
 
   #scheduleViewport(): void {
     if (this.#viewportFrame !== undefined) return;

@@ -178,5 +178,14 @@ TEST(MermaidFlowchartClusters, EdgesToASubgraphMeetItsBorder) {
   EXPECT_NE(out.find(" " + formatCoord(bottom) + " C"), std::string::npos) << out;
 }
 
+TEST(MermaidFlowchartClusters, AnEdgeToASubgraphRanksTheWholeSubgraph) {
+  // c and d are not reached from a, the member standing for S, yet follow X and precede Y.
+  const Laid laid = layOut("flowchart LR\nX --> S\nsubgraph S\na --> b\nc --> d\nend\nS --> Y\nX --> Z");
+  const auto rank = [&](std::string_view id) { return laid.model.nodes.nodes()[static_cast<std::size_t>(laid.model.nodes.find(id))].rank; };
+  for (const char* member : {"a", "c"}) EXPECT_EQ(rank(member), rank("X") + 1) << member;
+  for (const char* member : {"b", "d"}) EXPECT_EQ(rank("Y"), rank(member) + 1) << member;
+  EXPECT_EQ(clusterFaults(laid), std::vector<std::string>{});
+}
+
 }  // namespace
 }  // namespace vellit::mermaid

@@ -114,7 +114,10 @@ class ColumnPacker {
   // widest rank, and set midway, which centres every rank's slack like a plain layout.
   void pack(int container) {
     const auto& items = items_[static_cast<std::size_t>(container)];
-    std::vector<double> low(items.size()), high(items.size());
+    std::vector<double>& low = low_;
+    std::vector<double>& high = high_;
+    low.resize(items.size());
+    high.resize(items.size());
     double inner = 0;
     const int leftStamp = 2 * container, rightStamp = 2 * container + 1;
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -173,6 +176,7 @@ class ColumnPacker {
   std::vector<double> reach_;             // per rank: the packed edge so far
   std::vector<char> reachIsCluster_;      // per rank: whether a cluster made that edge
   std::vector<double> local_;             // per cluster: its start within its container
+  std::vector<double> low_, high_;        // per item of the container being packed: both packings
   Columns result_;
 };
 

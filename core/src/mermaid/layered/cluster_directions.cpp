@@ -63,9 +63,6 @@ class DirectionSplitter {
   }
 
   LayoutSize run() {
-    const bool anyDirection = std::any_of(subgraphs_.begin(), subgraphs_.end(),
-                                          [](const Subgraph& subgraph) { return subgraph.direction.has_value(); });
-    if (!anyDirection) return layoutGraph(nodes_, edges_, direction_, rankGap_, &subgraphs_);
     const std::vector<char> crossed = crossedClusters(edges_, tree_);
     // The outermost subgraphs that go their own way; nested ones are left to their layout.
     std::vector<int> apart(subgraphs_.size(), -1);  // per subgraph: the chosen subgraph it lies in
@@ -218,6 +215,9 @@ class DirectionSplitter {
 
 LayoutSize layoutWithOwnDirections(std::vector<GraphNode>& nodes, const std::vector<GraphEdge>& edges,
                                    Direction direction, double rankGap, std::vector<Subgraph>& subgraphs) {
+  const bool anyDirection = std::any_of(subgraphs.begin(), subgraphs.end(),
+                                        [](const Subgraph& subgraph) { return subgraph.direction.has_value(); });
+  if (!anyDirection) return layoutGraph(nodes, edges, direction, rankGap, &subgraphs);
   return DirectionSplitter(nodes, edges, direction, rankGap, subgraphs, 0).run();
 }
 

@@ -53,6 +53,34 @@ std::string classDiagram(int n) {
   return s;
 }
 
+// `n` composite states of four states each, every fourth holding a nested composite and
+// two concurrent regions, chained one after another, with a note on every tenth.
+std::string compositeStateDiagram(int n) {
+  std::string s = "stateDiagram-v2\n[*] --> C0\n";
+  for (int i = 0; i < n; ++i) {
+    const std::string c = "C" + std::to_string(i), k = std::to_string(i);
+    s += "state " + c + " {\n  [*] --> a" + k + "\n  a" + k + " --> b" + k + " : go\n  b" + k + " --> a" + k + " : back\n";
+    if (i % 4 == 0) s += "  state N" + k + " {\n    [*] --> d" + k + "\n  }\n  b" + k + " --> N" + k + "\n  --\n  [*] --> e" + k + "\n";
+    s += "}\n";
+    if (i > 0) s += "C" + std::to_string(i - 1) + " --> " + c + "\n";
+    if (i % 10 == 0) s += "note right of " + c + " : checkpoint " + k + "\n";
+  }
+  return s;
+}
+
+// `n` classes in namespaces of five, each inheriting from the one before, so that half
+// the relations cross a namespace border.
+std::string namespacedClassDiagram(int n) {
+  std::string s = "classDiagram\n";
+  for (int i = 0; i < n; ++i) {
+    if (i % 5 == 0) s += "namespace N" + std::to_string(i / 5) + " {\n";
+    s += "  class K" + std::to_string(i) + " {\n    +int id\n    +save() bool\n  }\n";
+    if (i % 5 == 4 || i == n - 1) s += "}\n";
+  }
+  for (int i = 1; i < n; ++i) s += "K" + std::to_string((i - 1) / 2) + " <|-- K" + std::to_string(i) + "\n";
+  return s;
+}
+
 std::string erDiagram(int n) {
   std::string s = "erDiagram\n";
   for (int i = 0; i < n; ++i) {
@@ -91,6 +119,12 @@ void BM_MermaidFlowchartClusters(benchmark::State& state) {
 }
 void BM_MermaidState(benchmark::State& state) { render(state, stateDiagram(static_cast<int>(state.range(0)))); }
 void BM_MermaidClass(benchmark::State& state) { render(state, classDiagram(static_cast<int>(state.range(0)))); }
+void BM_MermaidStateComposite(benchmark::State& state) {
+  render(state, compositeStateDiagram(static_cast<int>(state.range(0))));
+}
+void BM_MermaidClassNamespaces(benchmark::State& state) {
+  render(state, namespacedClassDiagram(static_cast<int>(state.range(0))));
+}
 void BM_MermaidEr(benchmark::State& state) { render(state, erDiagram(static_cast<int>(state.range(0)))); }
 void BM_MermaidSequence(benchmark::State& state) { render(state, sequence(static_cast<int>(state.range(0)))); }
 
@@ -99,6 +133,8 @@ BENCHMARK(BM_MermaidFlowchartOrtho)->Arg(100)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MermaidFlowchartClusters)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MermaidState)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MermaidClass)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MermaidStateComposite)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MermaidClassNamespaces)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MermaidEr)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MermaidSequence)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 

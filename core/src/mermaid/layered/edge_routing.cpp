@@ -36,9 +36,9 @@ EdgeRoute selfLoop(const GraphNode& s, bool vertical) {
   return {d.str(), {(start.x + end.x) / 2, side + kLoopReach}};
 }
 
-// Orthogonal path between facing sides: along the flow to a middle line, across on it,
-// and along the flow again, with rounded turns.
-std::string orthogonalStep(Point from, Point to, bool vertical) {
+// Orthogonal path between facing sides: along the flow to a middle line (halfway, moved
+// by `laneShift`), across on it, and along the flow again, with rounded turns.
+std::string orthogonalStep(Point from, Point to, bool vertical, double laneShift = 0) {
   from = rounded(from);
   to = rounded(to);
   PathData d;
@@ -53,7 +53,7 @@ std::string orthogonalStep(Point from, Point to, bool vertical) {
     d.line(to);
     return d.str();
   }
-  const double m = roundCoord((f1 + f2) / 2);
+  const double m = roundCoord((f1 + f2) / 2 + laneShift);
   const double r1 = std::min(kElbowRadius, std::abs(m - f1) / 2);
   const double r2 = std::min(kElbowRadius, std::abs(f2 - m) / 2);
   const double ra = std::min(kElbowRadius, std::abs(a2 - a1) / 2);
@@ -183,6 +183,10 @@ void writeEdge(std::string& out, const EdgeRoute& route, const Attributes& extra
   } else {
     writeEdgeLabel(out, makeEdgeLabel(label, route.labelAnchor));
   }
+}
+
+std::string orthogonalLanePath(Point from, Point to, bool vertical, double laneShift) {
+  return orthogonalStep(from, to, vertical, laneShift);
 }
 
 }  // namespace vellit::mermaid

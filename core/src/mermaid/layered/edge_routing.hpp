@@ -38,4 +38,9 @@ EdgeRoute routeAcross(const GraphNode& source, const GraphNode& target, bool ver
 void writeEdge(std::string& out, const EdgeRoute& route, const Attributes& extra, std::string_view label,
                std::vector<EdgeLabel>* collector);
 
+// The orthogonal path between two points on facing sides (along the flow), turning on the
+// line halfway between them moved by `laneShift` along the flow: for kinds that attach
+// several edges to one side and spread the edges of one gap over separate lanes.
+std::string orthogonalLanePath(Point from, Point to, bool vertical, double laneShift);
+
 }  // namespace vellit::mermaid

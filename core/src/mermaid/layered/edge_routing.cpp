@@ -146,6 +146,25 @@ EdgeRoute detour(const GraphNode& s, const GraphNode& t, bool vertical, EdgeStyl
 
 }  // namespace
 
+EdgeRoute routeAcross(const GraphNode& s, const GraphNode& t, bool vertical, EdgeStyle style) {
+  Point from, to;
+  double approached;
+  if (vertical) {
+    const bool right = t.x >= s.x;
+    from = {right ? s.x + s.w : s.x, s.y + s.h / 2};
+    approached = right ? t.x : t.x + t.w;
+    to = {approached + (right ? -kArrowGap : kArrowGap), t.y + t.h / 2};
+  } else {
+    const bool down = t.y >= s.y;
+    from = {s.x + s.w / 2, down ? s.y + s.h : s.y};
+    approached = down ? t.y : t.y + t.h;
+    to = {t.x + t.w / 2, approached + (down ? -kArrowGap : kArrowGap)};
+  }
+  std::string d = style == EdgeStyle::Ortho ? orthogonalStep(from, to, !vertical)
+                                            : curvedStep(from, to, approached, !vertical);
+  return {std::move(d), mid(from, to)};
+}
+
 EdgeRoute routeEdge(const GraphNode& source, const GraphNode& target, bool vertical, EdgeStyle style) {
   if (&source == &target) return selfLoop(source, vertical);
   if (target.rank == source.rank + 1) return adjacentStep(source, target, vertical, style);

@@ -28,6 +28,10 @@ struct EdgeRoute {
 // the arrowhead sits.
 EdgeRoute routeEdge(const GraphNode& source, const GraphNode& target, bool vertical, EdgeStyle style);
 
+// The path between two rectangles side by side across the flow (a subgraph's box beside
+// another), joining their facing sides: right and left in TB/BT, bottom and top in LR/RL.
+EdgeRoute routeAcross(const GraphNode& source, const GraphNode& target, bool vertical, EdgeStyle style);
+
 // `<path class="tm-mermaid__edge" d=… fill="none" …extra/>`. A non-empty label goes to
 // `collector` when there is one (to be separated and drawn later), else right after the
 // path.

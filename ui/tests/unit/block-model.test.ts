@@ -116,8 +116,8 @@ describe('identifiers', () => {
     expect(new Set(ids.map((id) => id.split('-')[2])).size).toBeGreaterThan(19_990);
     // A pool of bytes all at or above the unbiased limit is skipped, never mapped to a character.
     let refills = 0;
-    const biased = vi.spyOn(crypto, 'getRandomValues').mockImplementation(<T extends ArrayBufferView | null>(array: T) => {
-      new Uint8Array(array!.buffer, array!.byteOffset, array!.byteLength).fill(refills++ === 0 ? 255 : 1);
+    const biased = vi.spyOn(crypto, 'getRandomValues').mockImplementation((array) => {
+      new Uint8Array(array.buffer, array.byteOffset, array.byteLength).fill(refills++ === 0 ? 255 : 1);
       return array;
     });
     const drained = Array.from({ length: 2_000 }, () => newBlockId());

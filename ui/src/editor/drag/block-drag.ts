@@ -7,7 +7,8 @@ import type { ReactiveController, ReactiveControllerHost } from 'lit';
 import type { Block } from '../../model/index.js';
 import type { Edit } from '../block-operations.js';
 import { EDITOR_TAG, ROW_CLASS } from '../dom/rows.js';
-import { containerHeight, containerTop, scrollContainerBy, type ScrollContainer } from '../windowing/scroll-container.js';
+import type { ScrollContainer } from '../windowing/scroll-container.js';
+import { EdgeScroll } from './edge-scroll.js';
 import { moveBlockTo, type DropPosition } from './move-block.js';
 
 export interface DragHost extends ReactiveControllerHost, HTMLElement {
@@ -16,10 +17,6 @@ export interface DragHost extends ReactiveControllerHost, HTMLElement {
   readonly scrollContainer: ScrollContainer;
   applyStructuralEdit(edit: Edit): void;
 }
-
-/** How close to the container's edge the pointer starts scrolling it, and the fastest step per event. */
-const _EDGE = 48;
-const _MAX_STEP = 24;
 
 /** The top-level row of `editor` holding `node`: a block inside a columns block counts as the columns row. */
 function _topRow(editor: HTMLElement, node: EventTarget | null): HTMLElement | null {
@@ -37,19 +34,24 @@ export class BlockDrag implements ReactiveController {
   #dragged: string | null = null;
   #target: string | null = null;
   #position: DropPosition = 'below';
+  readonly #edgeScroll: EdgeScroll;
 
   constructor(host: DragHost) {
     this.#host = host;
+    this.#edgeScroll = new EdgeScroll(() => host.scrollContainer);
     host.addController(this);
   }
 
   hostConnected(): void {
+    this.#host.addEventListener('dragenter', this.#onDragEnter);
     this.#host.addEventListener('dragover', this.#onDragOver);
     this.#host.addEventListener('dragleave', this.#onDragLeave);
     this.#host.addEventListener('drop', this.#onDrop);
   }
 
   hostDisconnected(): void {
+    this.#edgeScroll.stop();
+    this.#host.removeEventListener('dragenter', this.#onDragEnter);
     this.#host.removeEventListener('dragover', this.#onDragOver);
     this.#host.removeEventListener('dragleave', this.#onDragLeave);
     this.#host.removeEventListener('drop', this.#onDrop);
@@ -83,6 +85,7 @@ export class BlockDrag implements ReactiveController {
 
   /** The drag ended, dropped anywhere or cancelled. */
   end(): void {
+    this.#edgeScroll.stop();
     this.#set(null, null, 'below');
   }
 
@@ -94,7 +97,14 @@ export class BlockDrag implements ReactiveController {
     this.#host.requestUpdate();
   }
 
+  // Entering another element is the only event some browsers send when the
+  // rows scroll under a pointer held still, so it moves the edge scrolling too.
+  readonly #onDragEnter = (event: DragEvent): void => {
+    if (!this.#host.readonly) this.#edgeScroll.follow(event.clientY);
+  };
+
   readonly #onDragOver = (event: DragEvent): void => {
+    if (!this.#host.readonly) this.#edgeScroll.follow(event.clientY);
     const row = _topRow(this.#host, event.target);
     const id = row?.dataset['blockId'];
     if (this.#host.readonly || !row || id === undefined || id === this.#dragged) return;
@@ -102,10 +112,11 @@ export class BlockDrag implements ReactiveController {
     if (event.dataTransfer) event.dataTransfer.dropEffect = 'move';
     const box = row.getBoundingClientRect();
     this.#set(this.#dragged, id, event.clientY < box.top + box.height / 2 ? 'above' : 'below');
-    this.#scrollNearEdge(event.clientY);
   };
 
   readonly #onDragLeave = (event: DragEvent): void => {
+    const to = event.relatedTarget;
+    if (!(to instanceof Node) || !this.#host.contains(to)) this.#edgeScroll.stop();
     const row = _topRow(this.#host, event.target);
     if (!row || row.contains(event.relatedTarget as Node | null)) return;
     if (row.dataset['blockId'] === this.#target) this.#set(this.#dragged, null, this.#position);
@@ -123,15 +134,4 @@ export class BlockDrag implements ReactiveController {
     const edit = moveBlockTo(this.#host.blocks, dragged, targetId, position);
     if (edit) this.#host.applyStructuralEdit(edit);
   };
-
-  /** Scrolls the container when the pointer is near its top or bottom edge, faster the closer it is. */
-  #scrollNearEdge(clientY: number): void {
-    const container = this.#host.scrollContainer;
-    const top = containerTop(container);
-    const bottom = top + containerHeight(container);
-    const intoTop = top + _EDGE - clientY;
-    const intoBottom = clientY - (bottom - _EDGE);
-    if (intoTop > 0) scrollContainerBy(container, -Math.ceil((_MAX_STEP * Math.min(intoTop, _EDGE)) / _EDGE));
-    else if (intoBottom > 0) scrollContainerBy(container, Math.ceil((_MAX_STEP * Math.min(intoBottom, _EDGE)) / _EDGE));
-  }
 }

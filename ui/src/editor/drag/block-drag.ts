@@ -43,7 +43,7 @@ export class BlockDrag implements ReactiveController {
   }
 
   hostConnected(): void {
-    this.#host.addEventListener('dragenter', this.#onDragEnter);
+    this.#host.addEventListener('dragenter', this.#onDragOver);
     this.#host.addEventListener('dragover', this.#onDragOver);
     this.#host.addEventListener('dragleave', this.#onDragLeave);
     this.#host.addEventListener('drop', this.#onDrop);
@@ -51,7 +51,7 @@ export class BlockDrag implements ReactiveController {
 
   hostDisconnected(): void {
     this.#edgeScroll.stop();
-    this.#host.removeEventListener('dragenter', this.#onDragEnter);
+    this.#host.removeEventListener('dragenter', this.#onDragOver);
     this.#host.removeEventListener('dragover', this.#onDragOver);
     this.#host.removeEventListener('dragleave', this.#onDragLeave);
     this.#host.removeEventListener('drop', this.#onDrop);
@@ -97,17 +97,15 @@ export class BlockDrag implements ReactiveController {
     this.#host.requestUpdate();
   }
 
-  // Entering another element is the only event some browsers send when the
-  // rows scroll under a pointer held still, so it moves the edge scrolling too.
-  readonly #onDragEnter = (event: DragEvent): void => {
-    if (!this.#host.readonly) this.#edgeScroll.follow(event.clientY);
-  };
-
+  // Entering an element counts as much as moving over it: a browser may send
+  // only that when the rows scroll under a pointer held still, and it drops
+  // only onto an element whose last drag event was accepted.
   readonly #onDragOver = (event: DragEvent): void => {
-    if (!this.#host.readonly) this.#edgeScroll.follow(event.clientY);
+    if (this.#host.readonly) return;
+    this.#edgeScroll.follow(event.clientY);
     const row = _topRow(this.#host, event.target);
     const id = row?.dataset['blockId'];
-    if (this.#host.readonly || !row || id === undefined || id === this.#dragged) return;
+    if (!row || id === undefined || id === this.#dragged) return;
     event.preventDefault();
     if (event.dataTransfer) event.dataTransfer.dropEffect = 'move';
     const box = row.getBoundingClientRect();

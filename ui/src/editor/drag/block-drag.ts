@@ -125,7 +125,8 @@ export class BlockDrag implements ReactiveController {
     if (this.#host.readonly || !row) return;
     event.preventDefault();
     const dragged = this.#dragged;
-    const targetId = row.dataset['blockId'];
+    // Where the drop line shows: the rows may have shifted under the pointer since it was drawn.
+    const targetId = this.#target ?? row.dataset['blockId'];
     const position = this.#position;
     this.end();
     if (!dragged || targetId === undefined || targetId === dragged) return;

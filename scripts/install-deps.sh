@@ -21,8 +21,8 @@ debian_packages=(
   chromium chromium-driver webkit2gtk-driver
   fonts-dejavu-core
   # desktop end-to-end tests: real pointer and keys for window moves and native dialogs,
-  # window-manager hints
-  xdotool x11-utils
+  # window-manager hints, the text of exported PDF files
+  xdotool x11-utils poppler-utils
   # make test-stress: the suites again while the processors are kept busy
   stress-ng
   # the package test: validators of the desktop entry and metainfo, the desktop's file

@@ -1,8 +1,10 @@
-// vellit convert: a document file from one kind to the other. The input is read as the
-// editor opens files and the output written as the editor saves them: the kind follows
-// each path's ending (".tamselvellit" is native, anything else Markdown). "-" is
-// standard input (read as native when it holds an envelope, as Markdown otherwise) or
-// standard output (Markdown unless "--to native").
+// vellit convert: a document file to another kind. The input is read as the editor opens
+// files; the output is written as the editor saves them, or as a self-contained HTML page.
+// The kind written follows the output's ending (".tamselvellit" native, ".html" or ".htm"
+// HTML, anything else Markdown) or, for standard output, --to (Markdown by default). "-"
+// is standard input (read as native when it holds an envelope, as Markdown otherwise) or
+// standard output, which is also where the document goes when no output is named.
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,21 +12,55 @@
 #include "cli_command.hpp"
 #include "cli_io.hpp"
 #include "vellit/document_file.hpp"
+#include "vellit/html_export.hpp"
 
 namespace vellit::cli {
 
 namespace {
 
-// Paths that stand for a kind where "-" names no file: only the ending counts.
-constexpr std::string_view kNativeKind = ".tamselvellit";
-constexpr std::string_view kMarkdownKind = ".md";
+enum class Kind { Markdown, Native, Html };
 
-constexpr std::string_view kUsage = "convert (INPUT | -) (OUTPUT | -) [--to md|native]";
+struct KindName {
+  std::string_view name;  // as --to takes it
+  Kind kind;
+  // A path of this kind where "-" names no file: serializeDocumentFile picks by ending.
+  std::string_view standIn;
+};
+
+constexpr std::array<KindName, 3> kKinds = {{
+    {"md", Kind::Markdown, ".md"},
+    {"native", Kind::Native, ".tamselvellit"},
+    {"html", Kind::Html, ".html"},
+}};
+
+constexpr std::string_view kUsage = "convert [--to md|native|html] [-o OUTPUT] (INPUT | -) [OUTPUT | -]";
+
+bool endsWithNoCase(std::string_view text, std::string_view ending) {
+  if (text.size() < ending.size()) return false;
+  for (std::size_t i = 0; i < ending.size(); ++i) {
+    char c = text[text.size() - ending.size() + i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    if (c != ending[i]) return false;
+  }
+  return true;
+}
+
+const KindName& kindOfPath(std::string_view path) {
+  if (isNativePath(path)) return kKinds[1];
+  if (endsWithNoCase(path, ".html") || endsWithNoCase(path, ".htm")) return kKinds[2];
+  return kKinds[0];
+}
+
+const KindName* kindNamed(std::string_view name) {
+  for (const auto& kind : kKinds)
+    if (kind.name == name) return &kind;
+  return nullptr;
+}
 
 struct ConvertArgs {
   std::string input;
-  std::string output;
-  std::optional<std::string_view> toKind;
+  std::string output = "-";
+  const KindName* kind = nullptr;  // what is written
 };
 
 // The arguments, or the reason they cannot be used.
@@ -32,30 +68,37 @@ Result<ConvertArgs> parseArgs(std::span<const std::string_view> args) {
   using Parsed = Result<ConvertArgs>;
   ConvertArgs parsed;
   std::vector<std::string_view> paths;
+  std::optional<std::string_view> named;  // the output given with -o
+  const KindName* toKind = nullptr;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
     if (arg == "--to" || arg.starts_with("--to=")) {
-      if (arg == "--to" && i + 1 >= args.size()) {
-        return Parsed::failure("--to needs a kind: md or native");
-      }
+      if (arg == "--to" && i + 1 >= args.size()) return Parsed::failure("--to needs a kind: md, native or html");
       const std::string_view kind = arg == "--to" ? args[++i] : arg.substr(5);
-      if (kind != "md" && kind != "native") {
-        return Parsed::failure("unknown kind \"" + std::string(kind) + "\" (expected md or native)");
-      }
-      parsed.toKind = kind;
+      toKind = kindNamed(kind);
+      if (toKind == nullptr) return Parsed::failure("unknown kind \"" + std::string(kind) + "\" (expected md, native or html)");
+    } else if (arg == "-o" || arg == "--output") {
+      if (i + 1 >= args.size()) return Parsed::failure(std::string(arg) + " needs a value");
+      if (named) return Parsed::failure("only one output can be named");
+      named = args[++i];
     } else if (arg.size() > 1 && arg[0] == '-') {
       return Parsed::failure("unknown option " + std::string(arg));
     } else {
       paths.push_back(arg);
     }
   }
-  if (paths.size() != 2) {
-    return Parsed::failure(paths.size() < 2 ? "an input and an output path are needed" : "too many paths");
-  }
+  if (paths.empty()) return Parsed::failure("an input path is needed (use - for standard input)");
+  if (paths.size() > (named ? 1u : 2u)) return Parsed::failure("too many paths");
   parsed.input = paths[0];
-  parsed.output = paths[1];
-  if (parsed.toKind && parsed.output != "-") {
-    return Parsed::failure("--to applies only to standard output; a file's kind follows its name");
+  if (named) parsed.output = *named;
+  if (paths.size() == 2) parsed.output = paths[1];
+  if (parsed.output == "-") {
+    parsed.kind = toKind != nullptr ? toKind : &kKinds[0];
+  } else {
+    // A file's kind follows its name, so that it opens again as what it holds.
+    parsed.kind = &kindOfPath(parsed.output);
+    if (toKind != nullptr && toKind != parsed.kind)
+      return Parsed::failure("--to " + std::string(toKind->name) + " does not match the output's name; a file's kind follows its ending");
   }
   return Parsed::success(std::move(parsed));
 }
@@ -67,13 +110,12 @@ int runConvert(std::span<const std::string_view> args) {
 
   const auto read = readText(given.input);
   if (!read.ok()) return fail(read.error);
-  const std::string_view readAs = given.input == "-" ? kNativeKind : std::string_view(given.input);
+  const std::string_view readAs = given.input == "-" ? kKinds[1].standIn : std::string_view(given.input);
   const Document document = parseDocumentFile(readAs, read.value);
 
-  const std::string_view writeAs = given.output != "-"    ? std::string_view(given.output)
-                                   : given.toKind == "native" ? kNativeKind
-                                                                : kMarkdownKind;
-  const auto written = writeText(given.output, serializeDocumentFile(writeAs, document));
+  const std::string text = given.kind->kind == Kind::Html ? documentToHtml(document)
+                                                          : serializeDocumentFile(given.kind->standIn, document);
+  const auto written = writeText(given.output, text);
   return written.ok() ? 0 : fail(written.error);
 }
 

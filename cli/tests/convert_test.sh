@@ -32,6 +32,19 @@ check "default stdout is Markdown" cmp -s "$work/default.md" "$markdown"
 check "Markdown from stdin" bash -c "printf '# T\n\ntext\n' | '$vellit' convert - '$work/t.tamselvellit'"
 check "stdin Markdown became an envelope" grep -q '"title": "T"' "$work/t.tamselvellit"
 
+# HTML: the page for ".html" and ".htm" outputs, -o and --to html, and standard output
+# when no output is named (Markdown unless --to says otherwise).
+check "native to HTML" "$vellit" convert "$native" "$work/page.html"
+check "the page is an HTML document" test "$(head -n1 "$work/page.html")" = "<!DOCTYPE html>"
+check "the page has the title" grep -q '<title>Every block — ünïcødé &amp; &lt;more&gt;</title>' "$work/page.html"
+check "the page draws the diagram" grep -q '<svg xmlns="http://www.w3.org/2000/svg" class="tm-mermaid__svg"' "$work/page.html"
+check "Markdown to HTML with -o and --to" "$vellit" convert --to html "$markdown" -o "$work/PAGE.HTM"
+check "the Markdown's page has its table" grep -q '<th scope="col">Name</th>' "$work/PAGE.HTM"
+check "HTML on standard output" bash -c "'$vellit' convert '$native' --to html >'$work/stdout.html'"
+check "standard output holds the same page" cmp -s "$work/stdout.html" "$work/page.html"
+check "no output named is Markdown on standard output" bash -c "'$vellit' convert '$native' >'$work/only.md'"
+check "the Markdown is the golden file" cmp -s "$work/only.md" "$markdown"
+
 # Failures leave the target alone and no temporary file behind.
 printf 'keep me' >"$work/target.md"
 expect_failure 1 "missing input" convert "$work/missing.md" "$work/target.md"
@@ -46,11 +59,14 @@ check "no temporary files left" test -z "$(find "$work" -name '*.vellit-*')"
 
 # Usage errors.
 expect_failure 2 "no paths" convert
-expect_failure 2 "one path" convert "$markdown"
 expect_failure 2 "three paths" convert "$markdown" "$work/a.md" "$work/b.md"
-expect_failure 2 "unknown kind" convert "$markdown" - --to html
+expect_failure 2 "an output both named and given" convert "$markdown" "$work/a.md" -o "$work/b.md"
+expect_failure 2 "two outputs named" convert "$markdown" -o "$work/a.md" -o "$work/b.md"
+expect_failure 2 "-o without a path" convert "$markdown" -o
+expect_failure 2 "unknown kind" convert "$markdown" - --to pdf
 expect_failure 2 "--to without a kind" convert "$markdown" - --to
-expect_failure 2 "--to with a file output" convert "$markdown" "$work/x.md" --to native
+expect_failure 2 "--to with a file output of another kind" convert "$markdown" "$work/x.md" --to native
+expect_failure 2 "--to html with a Markdown file output" convert "$markdown" -o "$work/x.md" --to html
 expect_failure 2 "unknown option" convert --force "$markdown" "$work/x.md"
 
 finish

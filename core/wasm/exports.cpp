@@ -13,6 +13,7 @@
 #include "vellit/model.hpp"
 #include "vellit/equation.hpp"
 #include "vellit/highlight.hpp"
+#include "vellit/html_export.hpp"
 #include "vellit/document_file.hpp"
 #include "vellit/json_text.hpp"
 #include "vellit/markdown.hpp"
@@ -110,6 +111,11 @@ const char* booleanText(bool value) { return value ? "true" : "false"; }
 
 VELLIT_EXPORT(vellit_blocks_to_markdown) char* vellit_blocks_to_markdown(const char* blocksJson, std::uint32_t size) {
   return result(vellit::blocksToMarkdown(vellit::blocksFromJsonText(argument(blocksJson, size))));
+}
+
+// The document (JSON) as one self-contained HTML page.
+VELLIT_EXPORT(vellit_blocks_to_html) char* vellit_blocks_to_html(const char* documentJson, std::uint32_t size) {
+  return result(vellit::documentToHtml(vellit::documentFromJsonText(argument(documentJson, size))));
 }
 
 VELLIT_EXPORT(vellit_html_to_markdown_inline) char* vellit_html_to_markdown_inline(const char* html, std::uint32_t size) {

@@ -112,6 +112,7 @@ TEST(Commands, RefusesUnknownCommandsAndBadArguments) {
       {"dialog_save", {{"filters", filters}}, {"dialog_save", "defaultName"}},
       {"dialog_ask", {{"title", "Unsaved changes"}}, {"dialog_ask", "message"}},
       {"secret_set", {{"name", "api-key"}}, {"secret_set", "value"}},
+      {"print_to_pdf", Json::object(), {"print_to_pdf", "path", "missing"}},
   };
   for (const auto& c : cases) {
     FakeHost host;
@@ -148,6 +149,17 @@ TEST(Commands, DialogsReceiveTheirFiltersAndAnswerWithAPathOrNull) {
   EXPECT_EQ(asked.value, Json(true));
   EXPECT_EQ(host.dialogs.question->title, "Unsaved changes");
   EXPECT_EQ(host.dialogs.question->message, "You have unsaved changes. Discard them?");
+}
+
+TEST(Commands, PrintToPdfAnswersNullOnceWrittenOrThePrintersReason) {
+  FakeHost host;
+  const auto printed = host.call("print_to_pdf", {{"path", "/home/ada/Plan.pdf"}});
+  EXPECT_TRUE(printed.ok());
+  EXPECT_EQ(printed.value, Json(nullptr));
+  host.printer.failure = "Error opening file /nonexistent/Plan.pdf";
+  EXPECT_EQ(host.call("print_to_pdf", {{"path", "/nonexistent/Plan.pdf"}}).error, "Error opening file /nonexistent/Plan.pdf");
+  EXPECT_EQ(host.printer.printed, (std::vector<std::string>{"/home/ada/Plan.pdf", "/nonexistent/Plan.pdf"}));
+  EXPECT_TRUE(host.recent.added.empty());
 }
 
 TEST(Commands, SecretsAreStoredReadAndDeleted) {

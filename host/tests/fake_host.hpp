@@ -116,6 +116,16 @@ struct FakeRecent : RecentDocuments {
   void add(const std::string& path) override { added.push_back(path); }
 };
 
+// Records the paths it was asked to print to and answers as told (nothing = written).
+struct FakePrinter : DocumentPrinter {
+  std::vector<std::string> printed;
+  std::optional<std::string> failure;
+  void printToPdf(const std::string& path, Printed done) override {
+    printed.push_back(path);
+    done(failure);
+  }
+};
+
 struct FakeHost {
   AppState state;
   FakeWindow window;
@@ -125,7 +135,8 @@ struct FakeHost {
   FakeSecrets secrets;
   InlineTasks tasks;
   FakeRecent recent;
-  CommandContext context{state, window, dialogs, events, processes, secrets, tasks, recent};
+  FakePrinter printer;
+  CommandContext context{state, window, dialogs, events, processes, secrets, tasks, recent, printer};
 
   explicit FakeHost(std::optional<std::string> initialFile = std::nullopt) : state(std::move(initialFile)) {}
 

@@ -113,6 +113,16 @@ void dialogAsk(CommandContext& context, const Json& args, const Reply& reply) {
                            [reply](bool yes) { reply(CommandResult::success(yes)); });
 }
 
+// --- export
+
+// The page must show what is to be printed before it asks: the interface renders every
+// row and hides its controls first, and leaves that state once this answers.
+void printToPdf(CommandContext& context, const Json& args, const Reply& reply) {
+  context.printer.printToPdf(text(args, "path"), [reply](std::optional<std::string> error) {
+    reply(error ? CommandResult::failure(std::move(*error)) : CommandResult::success());
+  });
+}
+
 // --- the API-key store
 
 void answerSecret(const SecretOutcome& outcome, const Reply& reply) {
@@ -165,6 +175,7 @@ constexpr auto kCommands = std::to_array<CommandSpec>({
     {"dialog_open", kOpenDialogArgs, RunsOn::MainThread, dialogOpen},
     {"dialog_save", kSaveDialogArgs, RunsOn::MainThread, dialogSave},
     {"dialog_ask", kQuestionArgs, RunsOn::MainThread, dialogAsk},
+    {"print_to_pdf", kPathArgs, RunsOn::MainThread, printToPdf},
     {"secret_get", kSecretNameArgs, RunsOn::SecretQueue, secretGet},
     {"secret_set", kSecretValueArgs, RunsOn::SecretQueue, secretSet},
     {"secret_delete", kSecretNameArgs, RunsOn::SecretQueue, secretDelete},

@@ -7,6 +7,7 @@
 #include "commands/app_state.hpp"
 #include "commands/command_result.hpp"
 #include "platform/dialogs.hpp"
+#include "platform/document_printer.hpp"
 #include "platform/event_sink.hpp"
 #include "platform/process_runner.hpp"
 #include "platform/recent_documents.hpp"
@@ -27,6 +28,7 @@ struct CommandContext {
   const SecretStore& secrets;
   TaskQueues& tasks;
   RecentDocuments& recent;
+  DocumentPrinter& printer;
 };
 
 // Receives a command's outcome, always on the main thread, exactly once.

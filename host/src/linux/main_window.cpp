@@ -96,9 +96,11 @@ MainWindow::MainWindow(GtkApplication* application, WebKitWebContext* context, W
       window_(createWindow(application)),
       view_(createView(context, session, options.automation)),
       dialogs_(window_),
+      printer_(view_),
       events_(view_),
       press_(window_),
-      commands_{services.state, *this, dialogs_, events_, services.processes, services.secrets, services.tasks, services.recent} {
+      commands_{services.state, *this, dialogs_, events_, services.processes, services.secrets, services.tasks, services.recent,
+                printer_} {
   connectCommandBridge(view_, commands_);
   gtk_window_set_child(window_, GTK_WIDGET(view_));
   g_signal_connect(window_, "close-request", G_CALLBACK(onCloseRequest), this);
@@ -142,6 +144,7 @@ void MainWindow::onDestroy(GtkWidget*, gpointer data) {
   self.window_ = nullptr;
   self.view_ = nullptr;
   self.dialogs_.forgetParent();
+  self.printer_.forgetView();
   self.events_.forgetView();
 }
 

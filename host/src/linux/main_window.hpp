@@ -11,6 +11,7 @@
 #include "commands/app_state.hpp"
 #include "commands/commands.hpp"
 #include "linux/gtk_dialogs.hpp"
+#include "linux/gtk_print_to_pdf.hpp"
 #include "linux/page_events.hpp"
 #include "linux/pointer_press.hpp"
 #include "platform/window_controls.hpp"
@@ -68,6 +69,7 @@ class MainWindow final : public WindowControls {
   GtkWindow* window_ = nullptr;
   WebKitWebView* view_ = nullptr;
   GtkDialogs dialogs_;
+  GtkPrintToPdf printer_;
   PageEvents events_;
   PointerPress press_;
   CommandContext commands_;

@@ -1,7 +1,7 @@
 // The application shell: the one screen of the program. It brings the engine up,
 // draws the top bar, the reading column with the block editor, the outline and the
 // assistant panel, owns the global shortcuts, the window title, the start-up in
-// desktop and browser mode and the interface's half of the close protocol.
+// desktop and browser mode, the exports and the interface's half of the close protocol.
 
 import { html, LitElement, nothing, type PropertyValues, type TemplateResult } from 'lit';
 import { guard } from 'lit/directives/guard.js';
@@ -11,7 +11,8 @@ import '../controls/index.js';
 import { registerBlockCatalog } from '../editor/block-catalog.js';
 import '../editor/block-editor.js';
 import type { BlockEditor } from '../editor/block-editor.js';
-import { documentTitle, initEngine, isMarkdownPath } from '../engine/index.js';
+import { afterTwoFrames } from '../editor/frame.js';
+import { blocksToHtml, documentTitle, initEngine, isMarkdownPath } from '../engine/index.js';
 import type { Block } from '../model/index.js';
 import { isDesktop, setDirty, setWindowTitle } from '../host/index.js';
 // First: the settings dialog's Appearance section registers on import, and it leads the list.
@@ -26,11 +27,13 @@ import './markdown-source/markdown-source-dialog.js';
 import type { MarkdownSourceDialog } from './markdown-source/markdown-source-dialog.js';
 import './outline/section-nav.js';
 import { getSettingsService } from './settings/settings-service.js';
+import { DocumentExport } from './export/document-export.js';
 import { carriesFiles, droppedFile } from './shell/file-drop.js';
 import { modifierLabel, shortcutCommand, type ShellCommand } from './shell/shortcuts.js';
 import { startBrowser, startDesktop, type Startup } from './shell/startup.js';
 import { renderTopBar, type TopBarView } from './shell/top-bar.js';
 import './shell/app-shell.css';
+import './shell/print.css';
 import { displayName, windowTitle } from './window-title.js';
 
 registerBlockCatalog();
@@ -67,6 +70,7 @@ export class AppRoot extends SignalWatcher(LitElement) {
   });
 
   #startup: Startup | null = null;
+  #export: DocumentExport | null = null;
   #splashTimer: ReturnType<typeof setTimeout> | undefined;
   #scrollFrame = 0;
   #messageCount = 0;
@@ -80,6 +84,12 @@ export class AppRoot extends SignalWatcher(LitElement) {
         // Through the editor, so an applied action is one step that undo takes back.
         const assistantDocument = undoableDocument(files, () => this.#editor.get() ?? null);
         connectAssistant({ document: () => assistantDocument });
+        this.#export = new DocumentExport({
+          desktop: this.desktop,
+          files,
+          htmlOf: blocksToHtml,
+          renderedForPrint: () => this.#renderedForPrint(),
+        });
         this.#files.set(files);
         this.#engine.set('ready');
         this.#start(files);
@@ -187,6 +197,15 @@ export class AppRoot extends SignalWatcher(LitElement) {
     });
   }
 
+  /** Waits until the editor has rendered what print mode asks for and the page is laid out. */
+  async #renderedForPrint(): Promise<void> {
+    await this.#editor.get()?.updateComplete;
+    // The rows' blocks render after the editor; their layout is there a frame later.
+    await new Promise<void>((resolve) => afterTwoFrames(resolve));
+    // Text in a font still loading would print in its fallback.
+    await document.fonts.ready;
+  }
+
   showMessage(text: string): void {
     this.#messageCount += 1;
     this.#message.set({ id: this.#messageCount, text });
@@ -254,6 +273,8 @@ export class AppRoot extends SignalWatcher(LitElement) {
       isMarkdown: this.#isMarkdown.get(),
       maximized: this.#maximized.get(),
       run: (command) => this.run(command),
+      exporting: this.#export?.running ?? null,
+      exportAs: (format) => this.#report(this.#export?.run(format)),
       toggleRecent: () => this.#recentOpen.set(!this.#recentOpen.get()),
       openRecent: (path) => {
         this.#recentOpen.set(false);

@@ -20,6 +20,7 @@ export type TextCall =
   | 'vellit_resolve_language'
   | 'vellit_code_languages'
   | 'vellit_blocks_to_markdown'
+  | 'vellit_blocks_to_html'
   | 'vellit_html_to_markdown_inline'
   | 'vellit_markdown_to_blocks'
   | 'vellit_markdown_inline_to_html'

@@ -11,6 +11,14 @@ export function blocksToMarkdown(blocks: readonly Block[]): string {
   return callText('vellit_blocks_to_markdown', JSON.stringify(blocks));
 }
 
+/**
+ * The document as one self-contained HTML page (styles inline, diagrams and
+ * equations as SVG, block HTML through the display's allow list), for export.
+ */
+export function blocksToHtml(document: Document): string {
+  return callText('vellit_blocks_to_html', JSON.stringify(document));
+}
+
 /** The Markdown form of one block's inline HTML. */
 export function htmlToMarkdownInline(html: string): string {
   return callText('vellit_html_to_markdown_inline', html);

@@ -6,6 +6,7 @@ export { blockPlainText, documentTitle, newDocument } from './document-calls.js'
 export { renderEquation, type EquationResult } from './equation-calls.js';
 export { codeLanguages, highlightCode, resolveLanguage, type CodeLanguage } from './highlight-calls.js';
 export {
+  blocksToHtml,
   blocksToMarkdown,
   htmlToMarkdownInline,
   isMarkdownPath,

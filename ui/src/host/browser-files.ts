@@ -66,9 +66,9 @@ export function chooseWithFileInput(accept: string): Promise<File | null> {
   });
 }
 
-/** Offers `text` as a download named `name`, as an opaque binary file. */
-export function downloadText(name: string, text: string): void {
-  const url = URL.createObjectURL(new Blob([text], { type: 'application/octet-stream' }));
+/** Offers `text` as a download named `name`, of the media type given (an opaque binary file by default). */
+export function downloadText(name: string, text: string, mediaType = 'application/octet-stream'): void {
+  const url = URL.createObjectURL(new Blob([text], { type: mediaType }));
   const link = document.createElement('a');
   link.href = url;
   link.download = name;

@@ -29,6 +29,14 @@ export async function writeFile(path: string, contents: string): Promise<void> {
   await invoke('write_file', { path, contents });
 }
 
+/**
+ * Prints the page as it shows now, every page, into the PDF file at `path` (an absolute
+ * path), replacing the file; resolves once it is written.
+ */
+export async function printToPdf(path: string): Promise<void> {
+  await invoke('print_to_pdf', { path });
+}
+
 /** Tells the host whether there are unsaved changes; failures are ignored. */
 export async function setDirty(dirty: boolean): Promise<void> {
   try {

@@ -2,7 +2,7 @@ export { invoke, isDesktop, BROWSER_MODE_TEXT } from './bridge.js';
 export type { HostMarker } from './bridge.js';
 export { listen } from './events.js';
 export type { HostEventName, HostEvents, Unlisten, WindowGeometry } from './events.js';
-export { checkCli, initialFile, readFile, runAiCli, setDirty, writeFile } from './commands.js';
+export { checkCli, initialFile, printToPdf, readFile, runAiCli, setDirty, writeFile } from './commands.js';
 export type { CliRequest } from './commands.js';
 export {
   closeWindow,

@@ -91,7 +91,7 @@ const docWith = (count: number, type = 'heading'): TestBlock[] => [
 test.describe('shell commands and shortcuts', () => {
   test('tooltips name the shortcut with the platform modifier', async ({ page }) => {
     await openApp(page);
-    await expect(page.locator('.bar tm-button')).toHaveCount(9);
+    await expect(page.locator('.bar tm-button')).toHaveCount(10);
     const tooltips = await page
       .locator('.bar tm-button')
       .evaluateAll((buttons) => buttons.map((button) => (button as unknown as { tooltip: string }).tooltip));
@@ -100,6 +100,7 @@ test.describe('shell commands and shortcuts', () => {
       'Open (Ctrl+O)',
       'Save (Ctrl+S)',
       'Save as (Ctrl+Shift+S)',
+      'Export',
       'Read (Ctrl+Shift+E)',
       'Full width (Ctrl+Shift+F)',
       'Toggle outline (Ctrl+Shift+O)',

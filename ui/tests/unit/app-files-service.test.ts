@@ -1,6 +1,6 @@
 import { afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
 import { DISCARD_QUESTION, DocumentFilesService } from '../../src/app/files/document-files-service.js';
-import type { FileBackend, PickedFile } from '../../src/app/files/file-backend.js';
+import type { ExportKind, FileBackend, PickedFile } from '../../src/app/files/file-backend.js';
 import { failureMessage, type FileOutcome } from '../../src/app/files/file-outcome.js';
 import { RECENT_KEY } from '../../src/app/files/recent-files.js';
 import { SESSION_KEY, sessionJson } from '../../src/app/files/session-store.js';
@@ -41,6 +41,11 @@ class FakeBackend implements FileBackend {
     const failure = this.failures.get(path);
     if (failure !== undefined) throw new Error(failure);
     this.files.set(path, text);
+  }
+  async exportText(name: string, _kind: ExportKind, text: string): Promise<string | null> {
+    this.saveNames.push(name);
+    if (this.nextSave !== null) await this.write(this.nextSave, text);
+    return this.nextSave;
   }
   async confirmDiscard(message: string): Promise<boolean> {
     this.questions.push(message);

@@ -3,6 +3,7 @@ import { beforeAll, describe, expect, it } from 'vitest';
 import type { Block } from '../../src/model/block.js';
 import type { Document } from '../../src/model/document.js';
 import {
+  blocksToHtml,
   blocksToMarkdown,
   engineMemorySize,
   htmlToMarkdownInline,
@@ -104,6 +105,23 @@ describe('native files through the engine', () => {
     );
     expect(parseDocumentFile('a.tamselvellit', native)).toMatchObject({ emoji: 'e', cover: 'c' });
     expect(serializeDocumentFile('a.md', document)).toBe('# Fish & <chips>\n');
+  });
+});
+
+describe('HTML export through the engine', () => {
+  it('writes the page the command line writes, hostile content inert', () => {
+    const document = parseDocumentFile('doc.tamselvellit', fixture('html-export.tamselvellit'));
+    const page = blocksToHtml(document);
+    expect(page.startsWith('<!DOCTYPE html>\n')).toBe(true);
+    expect(page).toContain('<h1 class="vl-title">Export <b>check</b> &amp; </h1>');
+    expect(page).toContain('<figure class="vl-figure vl-diagram"><svg xmlns="http://www.w3.org/2000/svg"');
+    expect(page).toContain('&lt;script&gt;alert(1)&lt;/script&gt;</tspan>');
+    expect(page).not.toContain('<script');
+    expect(page).not.toMatch(/\s(?:href|src)="\s*javascript:/i);
+  });
+
+  it('writes a page for an empty document', () => {
+    expect(blocksToHtml({ blocks: [] })).toContain('<title>Untitled</title>');
   });
 });
 

@@ -14,7 +14,7 @@ import {
   type FileHandle,
   type PickerType,
 } from '../../host/browser-files.js';
-import { NOT_UTF8_TEXT, PickedFileError, type FileBackend, type PickedFile } from './file-backend.js';
+import { NOT_UTF8_TEXT, PickedFileError, type ExportKind, type FileBackend, type PickedFile } from './file-backend.js';
 
 const _OPEN_TYPES: readonly PickerType[] = [
   { description: 'Supported files', accept: { '*/*': ['.tamselvellit', '.md', '.markdown'] } },
@@ -84,6 +84,12 @@ export class BrowserBackend implements FileBackend {
     const handle = this.#handles.get(path);
     if (handle === undefined) downloadText(path, text);
     else await writeHandle(handle, text);
+  }
+
+  /** Exports are downloads: the browser decides where they go. */
+  async exportText(suggestedName: string, kind: ExportKind, text: string): Promise<string | null> {
+    downloadText(suggestedName, text, kind.mediaType);
+    return suggestedName;
   }
 
   confirmDiscard(message: string): Promise<boolean> {

@@ -1,7 +1,7 @@
 // The desktop back-end: the host's native dialogs and its file commands.
 
 import { askYesNo, pickOpenFile, pickSaveFile, readFile, writeFile } from '../../host/index.js';
-import { PickedFileError, type FileBackend, type PickedFile } from './file-backend.js';
+import { PickedFileError, type ExportKind, type FileBackend, type PickedFile } from './file-backend.js';
 
 export const UNSAVED_CHANGES_TITLE = 'Unsaved changes';
 
@@ -21,5 +21,11 @@ export const desktopBackend: FileBackend = {
   pickSave: (suggestedName) => pickSaveFile(suggestedName),
   read: (path) => readFile(path),
   write: (path, text) => writeFile(path, text),
+  async exportText(suggestedName: string, kind: ExportKind, text: string): Promise<string | null> {
+    const path = await pickSaveFile(suggestedName, [kind.filter]);
+    if (path !== null) await writeFile(path, text);
+    return path;
+  },
+
   confirmDiscard: (message) => askYesNo(message, UNSAVED_CHANGES_TITLE),
 };

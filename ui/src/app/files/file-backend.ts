@@ -2,6 +2,14 @@
 // the browser's pickers and downloads in browser mode. Failures reject with an Error
 // whose message is the system's reason, meant to be shown after the file's name.
 
+import type { FileFilter } from '../../host/index.js';
+
+/** A kind of file the program writes but never opens (an export): its dialog entry and media type. */
+export interface ExportKind {
+  readonly filter: FileFilter;
+  readonly mediaType: string;
+}
+
 /** A file the user chose to open, read whole. */
 export interface PickedFile {
   readonly path: string;
@@ -19,6 +27,11 @@ export interface FileBackend {
   read(path: string): Promise<string>;
   /** Stores `text` as the whole file at `path`. */
   write(path: string, text: string): Promise<void>;
+  /**
+   * Lets the user keep `text` as a file of another kind, starting from `suggestedName`;
+   * resolves with the file's path (in browser mode its name), null when cancelled.
+   */
+  exportText(suggestedName: string, kind: ExportKind, text: string): Promise<string | null>;
   /** Asks the user a yes/no question about throwing changes away; true for yes. */
   confirmDiscard(message: string): Promise<boolean>;
 }

@@ -1,7 +1,7 @@
 // How a file operation ended, as a value: done, stopped by the user (a cancelled
 // dialog, a "No" to the discard question), or failed with the system's reason.
 
-export type FileAction = 'open' | 'save';
+export type FileAction = 'open' | 'save' | 'export';
 
 export type FileOutcome =
   | { readonly status: 'done' }

@@ -1,17 +1,18 @@
-// The top bar: the window's own title bar, with the file commands on the left, the
-// document's name in the middle, the view commands and (desktop only) the window
-// buttons on the right. The bar and its title move the window when dragged and
+// The top bar: the window's own title bar, with the file and export commands on the
+// left, the document's name in the middle, the view commands and (desktop only) the
+// window buttons on the right. The bar and its title move the window when dragged and
 // toggle maximize when double-clicked.
 
 import { html, nothing, type TemplateResult } from 'lit';
 import { minimizeWindow, closeWindow, startWindowDrag, toggleMaximizeWindow } from '../../host/index.js';
 import '../../theme/theme-switcher.js';
+import { renderExportMenu, type ExportMenuView } from '../export/export-menu.js';
 import type { DocumentFilesService } from '../files/document-files-service.js';
 import type { SettingsService } from '../settings/settings-service.js';
 import { tooltipText, type ShellCommand } from './shortcuts.js';
 
 /** What the bar shows and where its buttons lead. */
-export interface TopBarView {
+export interface TopBarView extends ExportMenuView {
   readonly files: DocumentFilesService;
   readonly settings: SettingsService;
   readonly desktop: boolean;
@@ -109,7 +110,7 @@ export function renderTopBar(view: TopBarView): TemplateResult {
         ?disabled=${!files.dirty}
         @click=${() => view.run('save')}
       ></tm-button>
-      ${button('download', 'Save as', tip('Save as', 'Shift+S'), 'save-as')}
+      ${button('download', 'Save as', tip('Save as', 'Shift+S'), 'save-as')} ${renderExportMenu(view)}
     </div>
     <div class="bar__title">${view.displayName}</div>
     <div class="bar__group bar__group--right">

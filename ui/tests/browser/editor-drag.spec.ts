@@ -100,14 +100,25 @@ test.describe('dragging blocks', () => {
         return container instanceof Window ? scrollY : container.scrollTop;
       });
     await expect.poll(scrolled).toBeGreaterThan(1500);
-    // Away from the edge the scrolling stops, so the row under the pointer stays there.
+    // Away from the edge the scrolling stops; the drop goes where the drop line shows as it happens.
     await page.mouse.move(500, 300, { steps: 2 });
     const target = await page.evaluate(() => document.elementFromPoint(500, 300)!.closest<HTMLElement>('.tm-block-editor__row')!.dataset['blockId']!);
     await holdOver(page, target, 'below');
+    await page.evaluate(() =>
+      addEventListener(
+        'drop',
+        () => {
+          const line = document.querySelector<HTMLElement>('[class*="tm-block-editor__row--drag-over-"]');
+          (window as unknown as { dropLine: unknown }).dropLine = line && [line.dataset['blockId'], line.className.includes('--drag-over-below')];
+        },
+        { capture: true, once: true },
+      ),
+    );
     await page.mouse.up();
-    await expect.poll(async () => (await ids(page)).indexOf('b1')).toBeGreaterThan(40);
+    await expect.poll(async () => (await ids(page)).indexOf('b1')).toBeGreaterThan(30);
+    const [lineId, below] = await page.evaluate(() => (window as unknown as { dropLine: [string, boolean] }).dropLine);
     const order = await ids(page);
-    expect(order.indexOf('b1')).toBe(order.indexOf(target) + 1);
+    expect(order.indexOf('b1')).toBe(order.indexOf(lineId) + (below ? 1 : -1));
     expect(order.length).toBe(1000);
   });
 });

@@ -10,12 +10,13 @@ function _once<T>(load: () => Promise<T>): () => Promise<T> {
 }
 
 /**
- * Resolves in the first task after the page's load event: a file requested before then,
- * or from the load event itself, would hold the page's load back until it arrived.
+ * Resolves once the loaded page has drawn its first frame: a file requested before the
+ * load event, or from it, would hold the page's load back until it arrived, and one
+ * evaluated before the frame would hold the frame back.
  */
 function _afterPageLoad(): Promise<void> {
   return new Promise((resolve) => {
-    const next = (): void => void setTimeout(resolve);
+    const next = (): void => void requestAnimationFrame(() => setTimeout(resolve));
     if (document.readyState === 'complete') next();
     else window.addEventListener('load', next, { once: true });
   });

@@ -1,3 +1,4 @@
+#include "../layered/edge_labels.hpp"
 #include "../layered/edge_routing.hpp"
 #include "../toolkit/marker_counter.hpp"
 #include "../toolkit/svg_builder.hpp"
@@ -72,6 +73,7 @@ std::string writeErDiagram(const ErModel& model, LayoutSize size, EdgeStyle styl
   openEnvelope(out, wholeSize(size.w), wholeSize(size.h));
   const std::string base = nextMarkerId("tm-mmd-er-");
   writeMarkers(out, base);
+  std::vector<EdgeLabel> labels;
   for (const auto& relation : model.relations) {
     Attributes extra;
     if (relation.dashed) extra.emplace_back("stroke-dasharray", "5 4");
@@ -79,9 +81,12 @@ std::string writeErDiagram(const ErModel& model, LayoutSize size, EdgeStyle styl
     extra.emplace_back("marker-end", markerUrl(base, relation.right));
     const GraphNode& from = boxes[static_cast<std::size_t>(relation.from)];
     const GraphNode& to = boxes[static_cast<std::size_t>(relation.to)];
-    writeEdge(out, routeEdge(from, to, true, style), extra, relation.label, nullptr);
+    writeEdge(out, routeEdge(from, to, true, style), extra, relation.label, &labels);
   }
+  // Labels go on top of the entities, pushed apart where relations meet at one entity.
+  separateLabels(labels);
   for (std::size_t i = 0; i < boxes.size(); ++i) writeEntity(out, boxes[i], model.attributes[i]);
+  for (const auto& label : labels) writeEdgeLabel(out, label);
   closeEnvelope(out);
   return out;
 }

@@ -224,23 +224,72 @@ void appendBlockJson(std::string& out, const Block& block, int indent, std::size
   out += '}';
 }
 
-std::string blocksToJsonText(const std::vector<Block>& blocks) {
-  std::string out;
-  // Room for the texts and the member names around them, so the text is rarely copied.
-  std::size_t estimate = 2;
-  for (const auto& block : blocks) estimate += block.id.size() + block.type.size() + block.content.size() + 64;
-  out.reserve(estimate);
+std::size_t jsonStringLength(std::string_view text) {
+  std::size_t length = 2;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte == '"' || byte == '\\') {
+      length += 2;
+    } else if (byte >= 0x20) {
+      length += 1;
+    } else {
+      const bool shortEscape = byte == '\b' || byte == '\f' || byte == '\n' || byte == '\r' || byte == '\t';
+      length += shortEscape ? 2 : 6;
+    }
+  }
+  return length;
+}
+
+std::size_t blockJsonLength(const Block& block, int indent, std::size_t depth, std::string& scratch) {
+  const std::size_t memberBreak = indent > 0 ? 1 + static_cast<std::size_t>(indent) * (depth + 1) : 0;
+  const std::size_t space = indent > 0 ? 1 : 0;
+  // "{", the "id", "type" and "content" members with their names, colons and commas, "}".
+  std::size_t length = 2 + 3 * memberBreak + (5 + 7 + 10 + 2 + 3 * space) + jsonStringLength(block.id) +
+                       jsonStringLength(block.type) + jsonStringLength(block.content);
+  if (indent > 0) length += 1 + static_cast<std::size_t>(indent) * depth;
+  if (block.meta) {
+    scratch.clear();
+    appendJson(scratch, *block.meta, indent, depth + 1);
+    length += 1 + memberBreak + 7 + space + scratch.size();
+  }
+  return length;
+}
+
+namespace {
+
+void appendBlockList(std::string& out, const std::vector<Block>& blocks) {
   out += '[';
   for (std::size_t i = 0; i < blocks.size(); ++i) {
     if (i > 0) out += ',';
     appendBlockJson(out, blocks[i], 0, 1);
   }
   out += ']';
+}
+
+std::size_t blockListLength(const std::vector<Block>& blocks) {
+  std::string scratch;
+  std::size_t length = 2 + blocks.size();
+  for (const auto& block : blocks) length += blockJsonLength(block, 0, 1, scratch);
+  return length;
+}
+
+}  // namespace
+
+std::string blocksToJsonText(const std::vector<Block>& blocks) {
+  std::string out;
+  out.reserve(blockListLength(blocks));
+  appendBlockList(out, blocks);
   return out;
 }
 
 std::string documentToJsonText(const Document& document) {
-  std::string out = "{\"blocks\":" + blocksToJsonText(document.blocks);
+  std::string out;
+  std::size_t length = 12 + blockListLength(document.blocks);
+  if (document.emoji) length += 9 + jsonStringLength(*document.emoji);
+  if (document.cover) length += 9 + jsonStringLength(*document.cover);
+  out.reserve(length);
+  out += "{\"blocks\":";
+  appendBlockList(out, document.blocks);
   if (document.emoji) {
     out += ",\"emoji\":";
     appendJsonString(out, *document.emoji);

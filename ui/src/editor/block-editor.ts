@@ -13,7 +13,7 @@ import * as ops from './block-operations.js';
 import { BLOCK_PLUGINS, MERGEABLE, pluginsByType, type BlockPlugin } from './block-plugins.js';
 import { ClipboardController } from './clipboard/clipboard-controller.js';
 import { BlockDrag } from './drag/block-drag.js';
-import { editableAreas, rowFor, rowOf } from './dom/rows.js';
+import { editableAreas, rowFor, rowOf, rowsElement } from './dom/rows.js';
 import {
   applySelectionRecord,
   readSelectionRecord,
@@ -42,7 +42,7 @@ import { crossBlockEdges, detectCrossBlockSelection } from './selection/cross-bl
 import { PointerSelection } from './selection/pointer-selection.js';
 import './slash/slash-menu.js';
 import type { SlashMenuClosedEvent, SlashMenuSelectedEvent } from './slash/slash-menu.js';
-import { renderRows } from './rows-view.js';
+import { patchRows, renderRows, type RowsView } from './rows-view.js';
 import { FloatingToolbar } from './toolbar/floating-toolbar.js';
 import { InlineCodeShortcut } from './toolbar/inline-code-shortcut.js';
 import { RowWindow, DEFAULT_WINDOW_THRESHOLD } from './windowing/row-window.js';
@@ -66,6 +66,11 @@ interface SlashMenuState {
 
 const _SCROLL_MARGIN = 8;
 
+/** Lists holding the same items in the same order. */
+function _sameItems<T>(a: readonly T[], b: readonly T[]): boolean {
+  return a.length === b.length && a.every((item, i) => item === b[i]);
+}
+
 function _prefersReducedMotion(): boolean {
   return window.matchMedia('(prefers-reduced-motion: reduce)').matches;
 }
@@ -85,19 +90,30 @@ export class BlockEditor extends SignalWatcher(LitElement) {
   readonly #focusRequest = signal<FocusRequest | null>(null);
   readonly #activeBlockId = signal<string | null>(null);
   readonly #slashMenu = signal<SlashMenuState | null>(null);
-  readonly #headingIndexes = computed(() => {
-    const indexes: number[] = [];
-    const blocks = this.#blocks.get();
-    for (let i = 0; i < blocks.length; i++) if (blocks[i]!.type === 'heading') indexes.push(i);
-    return indexes;
-  });
+  readonly #headingIndexes = computed(
+    () => {
+      const indexes: number[] = [];
+      const blocks = this.#blocks.get();
+      for (let i = 0; i < blocks.length; i++) if (blocks[i]!.type === 'heading') indexes.push(i);
+      return indexes;
+    },
+    { equals: _sameItems },
+  );
+  /** Outline entries by heading record: typing elsewhere leaves a heading's entry as it was. */
+  readonly #headingEntries = new WeakMap<Block, HeadingEntry>();
 
-  /** Every heading in order, for the outline. */
-  readonly headings = computed<readonly HeadingEntry[]>(() =>
-    this.#headingIndexes.get().map((index) => {
-      const block = this.#blocks.get()[index]!;
-      return { id: block.id, level: displayedHeadingLevel(block), text: blockPlainText(block.content).trim(), index };
-    }),
+  /** Every heading in order, for the outline; the same list while no heading changed. */
+  readonly headings = computed<readonly HeadingEntry[]>(
+    () =>
+      this.#headingIndexes.get().map((index) => {
+        const block = this.#blocks.get()[index]!;
+        const known = this.#headingEntries.get(block);
+        if (known?.index === index) return known;
+        const entry = { id: block.id, level: displayedHeadingLevel(block), text: blockPlainText(block.content).trim(), index };
+        this.#headingEntries.set(block, entry);
+        return entry;
+      }),
+    { equals: _sameItems },
   );
   readonly #activeHeadingId = signal<string | null>(null);
   /** The heading the reader is in, by scroll position; null without headings. */
@@ -126,6 +142,10 @@ export class BlockEditor extends SignalWatcher(LitElement) {
   #selectionBeforeInput: SavedSelection | null = null;
   #crossBlockSelection: CrossBlockSelection | null = null;
   #pendingCaret: SelectionRecord | null = null;
+  /** What the rows were last drawn from; null while the empty state shows. */
+  #drawn: RowsView | null = null;
+  /** The updates of the components the last change was handed to in place. */
+  #patchedUpdates: Promise<unknown> = Promise.resolve();
   readonly #cancels = new Set<() => void>();
 
   readonly #context: BlockEditorContext = {
@@ -170,6 +190,7 @@ export class BlockEditor extends SignalWatcher(LitElement) {
     const old = Signal.subtle.untrack(() => this.#blocks.get());
     if (value === old) return;
     this.#orderChanged = true;
+    this.#rows.startFilling();
     this.#blocks.set(value);
     this.requestUpdate();
   }
@@ -411,6 +432,12 @@ export class BlockEditor extends SignalWatcher(LitElement) {
 
   /** Scrolls, without animation, so the block's row top sits 8 px below the container's top. */
   scrollToBlock(blockId: string): void {
+    if (this.#rows.filling) {
+      // Rows still to be filled in would leave the page too short to scroll to the block.
+      this.#rows.fillAll();
+      void this.updateComplete.then(() => this.scrollToBlock(blockId));
+      return;
+    }
     const index = ops.indexOfBlock(this.blocks, blockId);
     const origin = this.#rowsOrigin();
     if (index < 0 || !origin) return;
@@ -432,8 +459,8 @@ export class BlockEditor extends SignalWatcher(LitElement) {
   }
 
   renderedRows(): readonly HTMLElement[] {
-    const window = this.querySelector(':scope > .tm-block-editor > .tm-block-editor__sizer > .tm-block-editor__window');
-    return window ? (Array.from(window.children) as HTMLElement[]) : [];
+    const rows = rowsElement(this);
+    return rows ? (Array.from(rows.children) as HTMLElement[]) : [];
   }
 
   #rowsOrigin(): HTMLElement | null {
@@ -465,19 +492,38 @@ export class BlockEditor extends SignalWatcher(LitElement) {
   #apply(edit: ops.Edit | null, kind: EditKind): void {
     if (!edit || this.readonly) return;
     this.#record(kind);
-    this.#commit(edit);
+    this.#commit(edit, kind === 'typing');
   }
 
-  #commit(edit: ops.Edit): void {
-    this.#emit(edit.blocks);
+  /** `typing`: the change may be handed to the rows in place (see #patchRows). */
+  #commit(edit: ops.Edit, typing = false): void {
+    this.#emit(edit.blocks, typing);
     if (edit.focus) this.#requestFocus(edit.focus);
     if (edit.caret) this.#placeCaretSoon(edit.caret);
   }
 
-  #emit(blocks: readonly Block[]): void {
+  #emit(blocks: readonly Block[], typing = false): void {
     this.#blocks.set(blocks);
-    this.requestUpdate();
+    if (!typing || !this.#patchRows(blocks)) this.requestUpdate();
     this.dispatchEvent(new CustomEvent<readonly Block[]>('blocksChange', { detail: blocks }));
+  }
+
+  /**
+   * Brings the drawn rows to `blocks`, a typing change, without drawing them
+   * again when the change allows it (see patchRows); false when they must be
+   * drawn again. Structural changes and undo always draw the rows again.
+   */
+  #patchRows(blocks: readonly Block[]): boolean {
+    const drawn = this.#drawn;
+    const rows = rowsElement(this);
+    if (this.isUpdatePending || !drawn || !rows) return false;
+    const updates = patchRows(rows, drawn, blocks);
+    if (!updates) return false;
+    this.#drawn = { ...drawn, blocks };
+    this.#patchedUpdates = Promise.all(updates);
+    this.#rows.follow(blocks, this.#orderChanged);
+    this.#orderChanged = false;
+    return true;
   }
 
   #later(work: () => void): void {
@@ -499,7 +545,7 @@ export class BlockEditor extends SignalWatcher(LitElement) {
       cancelled = true;
     };
     this.#cancels.add(cancel);
-    void this.updateComplete.then(() => {
+    void Promise.all([this.updateComplete, this.#patchedUpdates]).then(() => {
       this.#cancels.delete(cancel);
       if (!cancelled) work();
     });
@@ -602,7 +648,11 @@ export class BlockEditor extends SignalWatcher(LitElement) {
   protected override willUpdate(changed: PropertyValues<this>): void {
     super.willUpdate(changed);
     this.#rows.threshold = this.windowThreshold;
-    this.#rows.follow(this.blocks, this.#orderChanged);
+    // Untracked, as in render: the list alone does not draw the rows again.
+    this.#rows.follow(
+      Signal.subtle.untrack(() => this.blocks),
+      this.#orderChanged,
+    );
     this.#orderChanged = false;
     this.classList.add('tm-block-editor-host');
     this.classList.toggle('tm-block-editor-host--readonly', this.readonly);
@@ -622,10 +672,12 @@ export class BlockEditor extends SignalWatcher(LitElement) {
   #visibleRange(blocks: readonly Block[]): { from: number; to: number } {
     const base = this.#rows.range(blocks.length, []);
     if (base.from === 0 && base.to === blocks.length) return base;
+    // While a document drawn whole fills in, a kept block is drawn wherever it is.
+    const reach = this.#rows.filling ? blocks.length : 50;
     const near = (id: string | null | undefined): number => {
       if (!id) return -1;
-      const from = Math.max(0, base.from - 50);
-      const to = Math.min(blocks.length, base.to + 50);
+      const from = Math.max(0, base.from - reach);
+      const to = Math.min(blocks.length, base.to + reach);
       for (let i = from; i < to; i++) if (blocks[i]!.id === id) return i;
       return -1;
     };
@@ -633,7 +685,9 @@ export class BlockEditor extends SignalWatcher(LitElement) {
   }
 
   protected override render(): TemplateResult {
-    const blocks = this.#blocks.get();
+    // Untracked: a change of the list draws the rows again only when it
+    // cannot be handed to them in place (see #emit).
+    const blocks = Signal.subtle.untrack(() => this.#blocks.get());
     const readOnly = this.#readOnly.get();
     // Read so the gutter follows the active block.
     this.#activeBlockId.get();
@@ -648,7 +702,7 @@ export class BlockEditor extends SignalWatcher(LitElement) {
   #renderRows(blocks: readonly Block[]): TemplateResult {
     const windowed = this.#rows.isWindowed(blocks.length);
     const { from, to } = this.#visibleRange(blocks);
-    return renderRows({
+    return renderRows((this.#drawn = {
       blocks,
       from,
       to,
@@ -657,10 +711,11 @@ export class BlockEditor extends SignalWatcher(LitElement) {
       windowTop: this.#rows.topOf(from),
       componentOf: (type) => this.#pluginByType.get(type)?.component,
       rowClasses: (blockId) => this.#drag.rowClasses(blockId),
-    });
+    }));
   }
 
   #renderEmptyState(readOnly: boolean): TemplateResult {
+    this.#drawn = null;
     if (readOnly) {
       return html`<div class="tm-block-editor__empty tm-block-editor__empty--readonly">No blocks to display</div>`;
     }

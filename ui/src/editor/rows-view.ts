@@ -3,7 +3,6 @@
 // styling contract (nesting, list groups, window roles).
 
 import { html, nothing, type TemplateResult } from 'lit';
-import { classMap } from 'lit/directives/class-map.js';
 import { repeat } from 'lit/directives/repeat.js';
 import { styleMap } from 'lit/directives/style-map.js';
 import { html as staticHtml, unsafeStatic, type StaticValue } from 'lit/static-html.js';
@@ -46,30 +45,45 @@ function _rowKeys(blocks: readonly Block[], from: number, to: number): string[] 
   return keys;
 }
 
-function _row(view: RowsView, index: number): TemplateResult {
-  const { blocks, windowed } = view;
+/** What a row shows besides its block: its classes and style. Equal shapes draw the same row. */
+interface RowShape {
+  readonly className: string;
+  readonly style: string | undefined;
+}
+
+/** The shape of the row at `index`. */
+function _rowShape(blocks: readonly Block[], index: number, extraClasses: Record<string, boolean>): RowShape {
   const block = blocks[index]!;
   const indent = displayedIndent(block);
   const edges = listGroupEdges(blocks, index);
+  let className = ROW_CLASS;
+  if (indent > 0) className += ' tm-block-editor__row--nested';
+  if (isListItem(block)) className += ' tm-block-editor__row--list-item';
+  if (edges.start) className += ' tm-block-editor__row--list-start';
+  if (edges.end) className += ' tm-block-editor__row--list-end';
+  for (const name in extraClasses) if (extraClasses[name]) className += ` ${name}`;
+  return { className, style: indent > 0 ? `--tm-block-indent: ${indent}` : undefined };
+}
+
+function _sameRowShape(a: RowShape, b: RowShape): boolean {
+  return a.className === b.className && a.style === b.style;
+}
+
+function _row(view: RowsView, index: number): TemplateResult {
+  const { blocks, windowed } = view;
+  const block = blocks[index]!;
   const component = view.componentOf(block.type);
-  const classes = {
-    [ROW_CLASS]: true,
-    'tm-block-editor__row--nested': indent > 0,
-    'tm-block-editor__row--list-item': isListItem(block),
-    'tm-block-editor__row--list-start': edges.start,
-    'tm-block-editor__row--list-end': edges.end,
-    ...view.rowClasses(block.id),
-  };
+  const shape = _rowShape(blocks, index, view.rowClasses(block.id));
   return html`
     <div
-      class=${classMap(classes)}
+      class=${shape.className}
       data-block-id=${block.id}
       data-block-index=${index}
       data-block-type=${block.type}
       role=${windowed ? 'article' : nothing}
       aria-posinset=${windowed ? index + 1 : nothing}
       aria-setsize=${windowed ? blocks.length : nothing}
-      style=${styleMap({ '--tm-block-indent': indent > 0 ? String(indent) : null })}
+      style=${shape.style ?? nothing}
     >
       <div class="tm-block-editor__content">
         ${component ? staticHtml`<${_tag(component)} .block=${block}></${_tag(component)}>` : nothing}
@@ -100,4 +114,53 @@ export function renderRows(view: RowsView): TemplateResult {
       </div>
     </div>
   `;
+}
+
+/** A row's component, as the rows know it: it shows `block` and updates when given another. */
+interface BlockView {
+  block: Block;
+  readonly updateComplete: Promise<unknown>;
+}
+
+/** The most blocks a change may touch and still be handed to the rows in place. */
+const _MAX_PATCHED_BLOCKS = 16;
+
+/**
+ * Hands the records of a change to the components of the rows `drawn`
+ * shows, when the change keeps every block in its place with its id and
+ * type and every row's shape as it was (typing, a meta change of a block).
+ * Then only the changed blocks' components update and nothing else is drawn
+ * again, so the cost follows the change, not the document's length. Returns
+ * the updates of the components handed a record, or null, touching nothing,
+ * when the rows must be drawn again instead.
+ */
+export function patchRows(rows: Element, drawn: RowsView, blocks: readonly Block[]): Promise<unknown>[] | null {
+  const { from, to } = drawn;
+  const old = drawn.blocks;
+  if (old.length !== blocks.length || rows.childElementCount !== to - from) return null;
+  const changed: number[] = [];
+  for (let i = 0; i < blocks.length; i++) {
+    const before = old[i]!;
+    const after = blocks[i]!;
+    if (before === after) continue;
+    if (before.id !== after.id || before.type !== after.type || changed.length === _MAX_PATCHED_BLOCKS) return null;
+    changed.push(i);
+  }
+  const handed: [BlockView, Block][] = [];
+  for (const i of changed) {
+    // A block's indent and type decide its neighbours' list-group classes too.
+    for (let j = Math.max(from, i - 1); j <= Math.min(to - 1, i + 1); j++) {
+      const extra = drawn.rowClasses(blocks[j]!.id);
+      if (!_sameRowShape(_rowShape(old, j, extra), _rowShape(blocks, j, extra))) return null;
+    }
+    if (i < from || i >= to) continue;
+    const row = rows.children[i - from] as HTMLElement;
+    if (row.dataset['blockId'] !== blocks[i]!.id) return null;
+    const component = row.firstElementChild?.firstElementChild as BlockView | null | undefined;
+    if (component) handed.push([component, blocks[i]!]);
+  }
+  return handed.map(([component, block]) => {
+    component.block = block;
+    return component.updateComplete;
+  });
 }

@@ -1,5 +1,6 @@
-// Block editor benchmarks: first paint of long documents, keystroke latency
-// in a short and a long document, and the page's heap with each.
+// Block editor benchmarks: first paint and keystroke latency across document
+// sizes, from short notes drawn whole through the 500-block windowing
+// threshold to long windowed documents, and the page's heap with each.
 
 import { test } from '@playwright/test';
 import {
@@ -12,7 +13,11 @@ import {
   timeToFirstPaint,
 } from './support/editor-bench.js';
 
-const PAINT_SIZES = [100, 1_000, 10_000, 100_000];
+const PAINT_SIZES = [10, 50, 100, 300, 500, 1_000, 10_000, 100_000];
+const TYPING_SIZES = [10, 50, 100, 300, 500, 1_000, 10_000, 100_000];
+/** Documents drawn whole (up to the windowing threshold) are compared with a windowed one of this size. */
+const WINDOWED_REFERENCE = 1_000;
+const UNWINDOWED_LIMIT = 500;
 const PAINT_RUNS = 7;
 const KEYSTROKES = 200;
 
@@ -45,11 +50,24 @@ test('first paint after setting a block list', async ({ page }) => {
     `first paint, 100,000 vs 1,000 blocks: ${ratio.toFixed(2)}x by median, ${fastestRatio.toFixed(2)}x by fastest run ` +
       `(target at most 2x) ${ratio <= 2 ? 'met' : 'NOT met'}`,
   );
+  const reference = medians.get(WINDOWED_REFERENCE)!;
+  const whole = PAINT_SIZES.filter((size) => size <= UNWINDOWED_LIMIT);
+  for (const [i, size] of whole.entries()) {
+    const vsWindowed = medians.get(size)! / reference;
+    // Linear or better: from the next smaller size, the time grows at most as much as the size does.
+    const smaller = whole[i - 1];
+    const growth = smaller === undefined ? null : medians.get(size)! / medians.get(smaller)! / (size / smaller);
+    console.log(
+      `first paint, ${size} vs ${WINDOWED_REFERENCE.toLocaleString('en')} (windowed) blocks: ${vsWindowed.toFixed(2)}x ` +
+        `(target at most 1.5x) ${vsWindowed <= 1.5 ? 'met' : 'NOT met'}` +
+        (growth === null ? '' : `; growth from ${smaller} blocks ${growth.toFixed(2)} of linear ${growth <= 1 ? 'met' : 'NOT met'}`),
+    );
+  }
 });
 
 test('keystroke to next frame while typing', async ({ page }) => {
   const results = new Map<number, { median: number; p95: number }>();
-  for (const size of [10, 10_000]) {
+  for (const size of TYPING_SIZES) {
     await openEditorPage(page);
     await prepareBlocks(page, mixedBlocks(size));
     await timeToFirstPaint(page, size);
@@ -63,6 +81,16 @@ test('keystroke to next frame while typing', async ({ page }) => {
     );
   }
   const small = results.get(10)!;
+  for (const size of TYPING_SIZES.filter((size) => size > 10 && size <= UNWINDOWED_LIMIT)) {
+    const result = results.get(size)!;
+    const medianRatio = result.median / small.median;
+    const p95Ratio = result.p95 / small.p95;
+    const met = medianRatio <= 1.1 && p95Ratio <= 1.1;
+    console.log(
+      `typing, ${size} vs 10 blocks: ${medianRatio.toFixed(2)}x by median, ${p95Ratio.toFixed(2)}x at the 95th percentile ` +
+        `(target at most 1.1x) ${met ? 'met' : 'NOT met'}`,
+    );
+  }
   const large = results.get(10_000)!;
   const ratio = large.p95 / small.p95;
   console.log(

@@ -100,6 +100,31 @@ test.describe('windowed rendering', () => {
   });
 });
 
+test.describe('documents drawn whole', () => {
+  test('the first screen is drawn at once and the other rows follow; a jump below draws them first', async ({ page }) => {
+    await openEditor(page, paragraphs(3));
+    const drawnAtOnce = await page.evaluate(async (list) => {
+      const editor = document.querySelector('tm-block-editor')!;
+      editor.blocks = list;
+      await editor.updateComplete;
+      return editor.querySelectorAll('.tm-block-editor__row').length;
+    }, paragraphs(400));
+    expect(drawnAtOnce).toBeGreaterThan(0);
+    expect(drawnAtOnce).toBeLessThan(400);
+    await expect(page.locator('tm-block-editor .tm-block-editor__row')).toHaveCount(400);
+    await expect(page.locator('.tm-block-editor__window')).not.toHaveAttribute('role', 'feed');
+
+    const others = paragraphs(400).map((block) => ({ ...block, id: `q${block.id}` }));
+    await page.evaluate((list) => {
+      const editor = document.querySelector('tm-block-editor')!;
+      editor.blocks = list;
+      editor.scrollToBlock('qp350');
+    }, others);
+    await expect.poll(async () => Math.abs((await rowOffset(page, 'qp350')) - 8)).toBeLessThan(1.5);
+    await expect(page.locator('tm-block-editor .tm-block-editor__row')).toHaveCount(400);
+  });
+});
+
 test.describe('outline support', () => {
   test('lists the headings and follows the one the reader is in', async ({ page }) => {
     const blocks = paragraphs(900);

@@ -5,6 +5,11 @@ import { EDITABLE_SELECTOR } from './text-offsets.js';
 export const ROW_CLASS = 'tm-block-editor__row';
 export const EDITOR_TAG = 'tm-block-editor';
 
+/** The element holding the editor's rows, its children in list order. */
+export function rowsElement(editor: Element): Element | null {
+  return editor.querySelector(':scope > .tm-block-editor > .tm-block-editor__sizer > .tm-block-editor__window');
+}
+
 /** The row of `editor` that holds `node`, if any (rows of nested editors do not count). */
 export function rowOf(editor: Element, node: Node | null): HTMLElement | null {
   const element = node instanceof Element ? node : (node?.parentElement ?? null);
@@ -23,10 +28,14 @@ export function editableAreaOf(node: Node | null): HTMLElement | null {
   return element?.closest<HTMLElement>(EDITABLE_SELECTOR) ?? null;
 }
 
-/** The first row of `editor` showing the block with `blockId`. */
+/**
+ * The first row of `editor` showing the block with `blockId`. Only the rows
+ * are looked at, not everything the blocks draw inside them.
+ */
 export function rowFor(editor: Element, blockId: string): HTMLElement | null {
-  for (const row of editor.querySelectorAll<HTMLElement>(`.${ROW_CLASS}[data-block-id="${CSS.escape(blockId)}"]`)) {
-    if (row.closest(EDITOR_TAG) === editor) return row;
+  const rows = rowsElement(editor)?.children ?? [];
+  for (const row of rows) {
+    if (row instanceof HTMLElement && row.dataset['blockId'] === blockId) return row;
   }
   return null;
 }

@@ -152,8 +152,10 @@ export class FloatingToolbar implements ReactiveController {
     if (this.#visible) this.#placeSoon();
   };
 
+  /** The panel, one of the editor's own children: looked up without searching the rows. */
   #panel(): HTMLElement | null {
-    return this.#host.querySelector<HTMLElement>(`.${_TOOLBAR_CLASS}`);
+    for (const child of this.#host.children) if (child.classList.contains(_TOOLBAR_CLASS)) return child as HTMLElement;
+    return null;
   }
 
   #placeSoon(): void {

@@ -23,6 +23,8 @@ import {
 
 export const DEFAULT_WINDOW_THRESHOLD = 500;
 const _OVERSCAN = 6;
+/** Rows a document drawn whole gains per frame while it is filled in after the first screen. */
+const _FILL_STEP = 100;
 const _WIDEN_LIMIT = 50;
 const _DEFAULT_VIEWPORT = 800;
 const _MEASURE_DELAY_MS = 100;
@@ -52,6 +54,15 @@ export class RowWindow implements ReactiveController {
   #container: ScrollContainer = window;
   #offset = 0;
   #viewportHeight = _DEFAULT_VIEWPORT;
+  /**
+   * How many rows of a document drawn whole exist so far. A list set from
+   * outside first draws the rows that cover the viewport, so its first frame
+   * costs what a windowed one does, then gains the others a step per frame.
+   */
+  #filled = Number.POSITIVE_INFINITY;
+  #fillPending = false;
+  #fillFrame: number | undefined;
+  #fillTimer: ReturnType<typeof setTimeout> | undefined;
   #lastUserScroll = Number.NEGATIVE_INFINITY;
   /** Where the editor's own last scroll left the container, until its scroll event arrives. */
   #ownScrollTop: number | null = null;
@@ -62,6 +73,8 @@ export class RowWindow implements ReactiveController {
   #measureFrame: number | undefined;
   #viewportFrame: number | undefined;
   #observed = new Set<Element>();
+  /** The rows the next measuring pass reads: all of them after a render, else those that changed size. */
+  #resized: Set<Element> | 'all' = 'all';
   #unwatchPrintMode: () => void = () => {};
   /** A block scrolled to on request, kept at its place while the rows around it are measured. */
   #scrollTarget: { readonly blockId: string; readonly margin: number } | null = null;
@@ -72,14 +85,21 @@ export class RowWindow implements ReactiveController {
   constructor(host: RowWindowHost) {
     this.#host = host;
     host.addController(this);
-    this.#resizeObserver = new ResizeObserver(() => this.#scheduleMeasure());
+    this.#resizeObserver = new ResizeObserver((entries) => {
+      if (this.#resized !== 'all') for (const entry of entries) this.#resized.add(entry.target);
+      this.#scheduleMeasure();
+    });
   }
 
   hostConnected(): void {
     this.#container = findScrollContainer(this.#host);
     this.#container.addEventListener('scroll', this.#onScroll, { passive: true });
     window.addEventListener('resize', this.#onResize);
-    this.#unwatchPrintMode = watchPrintMode(() => this.#host.requestUpdate());
+    // Printing draws every row; rows still to be filled in stay drawn after it.
+    this.#unwatchPrintMode = watchPrintMode(() => {
+      this.#filled = Number.POSITIVE_INFINITY;
+      this.#host.requestUpdate();
+    });
   }
 
   hostDisconnected(): void {
@@ -91,7 +111,10 @@ export class RowWindow implements ReactiveController {
     clearTimeout(this.#measureTimer);
     if (this.#measureFrame !== undefined) cancelAnimationFrame(this.#measureFrame);
     if (this.#viewportFrame !== undefined) cancelAnimationFrame(this.#viewportFrame);
-    this.#measureTimer = this.#measureFrame = this.#viewportFrame = undefined;
+    if (this.#fillFrame !== undefined) cancelAnimationFrame(this.#fillFrame);
+    clearTimeout(this.#fillTimer);
+    this.#measureTimer = this.#measureFrame = this.#viewportFrame = this.#fillFrame = this.#fillTimer = undefined;
+    this.#filled = Number.POSITIVE_INFINITY;
   }
 
   get container(): ScrollContainer {
@@ -101,6 +124,25 @@ export class RowWindow implements ReactiveController {
   /** Whether only the rows near the visible part are rendered. */
   isWindowed(count: number): boolean {
     return count > this.threshold && !isPrinting();
+  }
+
+  /** Draws the next list set from outside from its first screen on (see #filled). */
+  startFilling(): void {
+    this.#fillPending = true;
+  }
+
+  /** Whether rows of a document drawn whole are still to be drawn. */
+  get filling(): boolean {
+    // The count the heights follow: read while rendering, the list itself must not be.
+    const count = this.#tree.size;
+    return !this.isWindowed(count) && !isPrinting() && this.#filled < count;
+  }
+
+  /** Draws every row of a document drawn whole with the next render. */
+  fillAll(): void {
+    if (this.#filled === Number.POSITIVE_INFINITY) return;
+    this.#filled = Number.POSITIVE_INFINITY;
+    this.#host.requestUpdate();
   }
 
   /** The editor's own scroll offset inside its container. */
@@ -121,6 +163,11 @@ export class RowWindow implements ReactiveController {
     this.#passes = 0;
     if (old !== null && !rebuild && blocks.length === this.#tree.size) return;
     this.#tree = new FenwickTree(this.#heightsFor(blocks, old ?? []));
+    if (this.#fillPending) {
+      this.#fillPending = false;
+      const covering = this.#tree.indexAt(this.#offset + this.#viewportHeight) + 1 + _OVERSCAN;
+      this.#filled = covering < blocks.length ? covering : Number.POSITIVE_INFINITY;
+    }
   }
 
   /**
@@ -166,7 +213,12 @@ export class RowWindow implements ReactiveController {
    * within 50 rows of it.
    */
   range(count: number, keep: readonly number[]): RowRange {
-    if (!this.isWindowed(count)) return { from: 0, to: count };
+    if (!this.isWindowed(count)) {
+      if (isPrinting()) return { from: 0, to: count };
+      // While filling in, the rows up to a kept one are drawn at once.
+      const to = Math.max(Math.min(count, this.#filled), ...keep.map((index) => Math.min(count, index + 1)));
+      return { from: 0, to };
+    }
     const first = this.#tree.indexAt(this.#offset);
     const last = this.#tree.indexAt(this.#offset + this.#viewportHeight);
     let from = Math.max(0, first - _OVERSCAN);
@@ -209,7 +261,20 @@ export class RowWindow implements ReactiveController {
     for (const row of this.#observed) if (!rows.has(row)) this.#resizeObserver.unobserve(row);
     for (const row of rows) if (!this.#observed.has(row)) this.#resizeObserver.observe(row);
     this.#observed = rows;
+    this.#resized = 'all';
     this.#scheduleMeasure();
+    if (this.filling && this.#fillFrame === undefined && this.#fillTimer === undefined) {
+      // Once the frame that shows these rows is painted, the next step is drawn.
+      this.#fillFrame = requestAnimationFrame(() => {
+        this.#fillFrame = undefined;
+        this.#fillTimer = setTimeout(() => {
+          this.#fillTimer = undefined;
+          this.#filled += _FILL_STEP;
+          if (this.#filled >= this.#tree.size) this.#filled = Number.POSITIVE_INFINITY;
+          this.#host.requestUpdate();
+        });
+      });
+    }
   }
 
   /** Measures the viewport now (the editor's own scrolls and first layout use it). */
@@ -290,6 +355,8 @@ export class RowWindow implements ReactiveController {
   }
 
   #measure(): void {
+    const resized = this.#resized;
+    this.#resized = new Set();
     if (this.#passes >= _MAX_MEASURE_PASSES) return;
     this.#passes++;
     // The reader may have scrolled since the rows were drawn: anchor to where they are now.
@@ -301,7 +368,8 @@ export class RowWindow implements ReactiveController {
     const anchor = this.#tree.indexAt(this.#offset);
     let shiftAbove = 0;
     let changed = false;
-    for (const row of this.#host.renderedRows()) {
+    const rows = resized === 'all' ? this.#host.renderedRows() : this.#host.renderedRows().filter((row) => resized.has(row));
+    for (const row of rows) {
       const index = Number(row.dataset['blockIndex']);
       const id = row.dataset['blockId'];
       const height = row.getBoundingClientRect().height;

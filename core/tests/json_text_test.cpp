@@ -184,6 +184,7 @@ TEST(BlockJsonLength, IsTheLengthWritten) {
       {"3f0c2a9e-7b1d-4c55-9a8e-0d6f1e2b3c4d", "code", "say \"hi\"\\\n\t\x01 ünï", std::nullopt},
       {"h", "heading", "<b>x</b>", Json{{"level", 2}, {"indent", 1}}},
       {"t", "table", "", Json{{"rows", Json::array({Json::array({"a\n", "b"})})}, {"align", Json::array()}}},
+      {"m", "x", "", Json{{"n", 1.5}, {"0", nullptr}, {"big", 1e21}, {"nan", std::nan("")}, {"deep", {{"on", false}}}, {"e", Json::object()}}},
   };
   std::string scratch;
   for (const auto& block : blocks) {

@@ -71,7 +71,7 @@ void appendBlockJson(std::string& out, const Block& block, int indent, std::size
 
 // The lengths appendJsonString and appendBlockJson write, exact for well-formed UTF-8 (a
 // malformed byte or a lone surrogate writes a few bytes more): room to reserve, so that a
-// large text is allocated once at its size. `scratch` holds the meta while it is measured.
+// large text is allocated once at its size. `scratch` holds a number while it is measured.
 std::size_t jsonStringLength(std::string_view text);
 std::size_t blockJsonLength(const Block& block, int indent, std::size_t depth, std::string& scratch);
 std::string blocksToJsonText(const std::vector<Block>& blocks);

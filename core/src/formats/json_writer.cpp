@@ -1,5 +1,6 @@
 // JSON text written as JavaScript's JSON.stringify writes it (see json_text.hpp).
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -224,19 +225,63 @@ void appendBlockJson(std::string& out, const Block& block, int indent, std::size
   out += '}';
 }
 
-std::size_t jsonStringLength(std::string_view text) {
-  std::size_t length = 2;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte == '"' || byte == '\\') {
-      length += 2;
-    } else if (byte >= 0x20) {
-      length += 1;
-    } else {
-      const bool shortEscape = byte == '\b' || byte == '\f' || byte == '\n' || byte == '\r' || byte == '\t';
-      length += shortEscape ? 2 : 6;
+namespace {
+
+// The bytes appendJsonString writes beyond each byte itself: an escape's backslash, or
+// the five more of "\u00XX".
+constexpr std::array<std::uint8_t, 256> kEscapeExtra = [] {
+  std::array<std::uint8_t, 256> extra{};
+  for (unsigned byte = 0; byte < 0x20; ++byte) extra[byte] = 5;
+  for (const unsigned byte : {'\b', '\f', '\n', '\r', '\t', '"', '\\'}) extra[byte] = 1;
+  return extra;
+}();
+
+// The length appendJson writes for `value`, found without writing it (but for numbers).
+std::size_t jsonLength(const Json& value, int indent, std::size_t depth, std::string& scratch) {
+  const auto numberLength = [&](double number) {
+    scratch.clear();
+    appendNumber(scratch, number);
+    return scratch.size();
+  };
+  const std::size_t lineBreak = indent > 0 ? 1 + static_cast<std::size_t>(indent) * (depth + 1) : 0;
+  const std::size_t closingBreak = indent > 0 ? 1 + static_cast<std::size_t>(indent) * depth : 0;
+  switch (value.type()) {
+    case Json::value_t::boolean:
+      return value.get<bool>() ? 4 : 5;
+    case Json::value_t::number_integer:
+      return numberLength(static_cast<double>(value.get<std::int64_t>()));
+    case Json::value_t::number_unsigned:
+      return numberLength(static_cast<double>(value.get<std::uint64_t>()));
+    case Json::value_t::number_float:
+      return numberLength(value.get<double>());
+    case Json::value_t::string:
+      return jsonStringLength(value.get_ref<const std::string&>());
+    case Json::value_t::array: {
+      if (depth >= kMaxJsonDepth) break;
+      if (value.empty()) return 2;
+      std::size_t length = 1 + value.size() * (1 + lineBreak) + closingBreak;  // brackets and commas
+      for (const auto& element : value) length += jsonLength(element, indent, depth + 1, scratch);
+      return length;
     }
+    case Json::value_t::object: {
+      if (depth >= kMaxJsonDepth) break;
+      if (value.empty()) return 2;
+      std::size_t length = 1 + value.size() * (2 + lineBreak + (indent > 0 ? 1 : 0)) + closingBreak;
+      for (const auto& [key, member] : value.get_ref<const Json::object_t&>())
+        length += jsonStringLength(key) + jsonLength(member, indent, depth + 1, scratch);
+      return length;
+    }
+    default:
+      break;
   }
+  return 4;  // null
+}
+
+}  // namespace
+
+std::size_t jsonStringLength(std::string_view text) {
+  std::size_t length = 2 + text.size();
+  for (const char c : text) length += kEscapeExtra[static_cast<unsigned char>(c)];
   return length;
 }
 
@@ -247,11 +292,7 @@ std::size_t blockJsonLength(const Block& block, int indent, std::size_t depth, s
   std::size_t length = 2 + 3 * memberBreak + (5 + 7 + 10 + 2 + 3 * space) + jsonStringLength(block.id) +
                        jsonStringLength(block.type) + jsonStringLength(block.content);
   if (indent > 0) length += 1 + static_cast<std::size_t>(indent) * depth;
-  if (block.meta) {
-    scratch.clear();
-    appendJson(scratch, *block.meta, indent, depth + 1);
-    length += 1 + memberBreak + 7 + space + scratch.size();
-  }
+  if (block.meta) length += 1 + memberBreak + 7 + space + jsonLength(*block.meta, indent, depth + 1, scratch);
   return length;
 }
 

@@ -45,9 +45,9 @@ function shortParagraphsOfSize(bytes: number): string {
   return 'ab\n\n'.repeat(Math.ceil(bytes / 4));
 }
 
-// Milliseconds of the native engine's import call on the same 10 MB (core_bench's
-// BM_ImportCall), or why there is no figure.
-function nativeImportCallMs(): number | string {
+// CPU milliseconds of the native engine's import call on the same 10 MB (core_bench's
+// BM_ImportCall), or why there is no figure. CPU time, as the machine may be busy.
+function nativeImportCallCpuMs(): number | string {
   const binary =
     process.env['VELLIT_CORE_BENCH'] ?? fileURLToPath(new URL('../../../build/core/core_bench', import.meta.url));
   if (!existsSync(binary)) return `no native build at ${binary}`;
@@ -56,10 +56,23 @@ function nativeImportCallMs(): number | string {
     maxBuffer: 16 * MEGABYTE,
   });
   if (run.status !== 0 || run.stdout.trim() === '') return `core_bench gave no figure: ${run.stderr}`;
-  const report = JSON.parse(run.stdout) as { benchmarks: { name: string; real_time: number; time_unit: string }[] };
+  const report = JSON.parse(run.stdout) as { benchmarks: { name: string; cpu_time: number; time_unit: string }[] };
   const entry = report.benchmarks.find((benchmark) => benchmark.name.startsWith('BM_ImportCall'));
   if (!entry || entry.time_unit !== 'ms') return 'core_bench gave no BM_ImportCall figure in milliseconds';
-  return entry.real_time;
+  return entry.cpu_time;
+}
+
+// The least CPU time (this process's, compiler and collector threads included) of a few runs.
+function leastCpuMs(runs: number, work: () => void): number {
+  work(); // warm-up: the engine's code reaches its optimised tier
+  let least = Infinity;
+  for (let run = 0; run < runs; run++) {
+    const start = process.cpuUsage();
+    work();
+    const used = process.cpuUsage(start);
+    least = Math.min(least, (used.user + used.system) / 1000);
+  }
+  return least;
 }
 
 beforeAll(initEngineFromFile);
@@ -84,17 +97,14 @@ test('Markdown import through WebAssembly against native', () => {
   const text = markdownOfSize(10 * MEGABYTE);
   const engine = rawEngine();
   const placed = engine.place(text);
-  const wasm = measure('markdownToBlocks (wasm, engine alone), 10 MB', encoder.encode(text).length, () =>
-    engine.call('vellit_markdown_to_blocks', ...placed),
-  );
-  const native = nativeImportCallMs();
+  const wasm = leastCpuMs(3, () => engine.call('vellit_markdown_to_blocks', ...placed));
+  const native = nativeImportCallCpuMs();
   if (typeof native === 'string') {
     console.log(`markdownToBlocks wasm/native: not measured (${native})`);
     return;
   }
-  const ratio = wasm.msPerRun / native;
   console.log(
-    `markdownToBlocks wasm/native, 10 MB: ${wasm.msPerRun.toFixed(1)} ms / ${native.toFixed(1)} ms = ${ratio.toFixed(2)}× (goal ≤ 2×)`,
+    `markdownToBlocks wasm/native CPU time, 10 MB: ${wasm.toFixed(0)} ms / ${native.toFixed(0)} ms = ${(wasm / native).toFixed(2)}× (goal ≤ 2×)`,
   );
 });
 

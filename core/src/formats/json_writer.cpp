@@ -1,7 +1,9 @@
 // JSON text written as JavaScript's JSON.stringify writes it (see json_text.hpp).
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "vellit/json_text.hpp"
@@ -13,6 +15,22 @@ namespace {
 
 constexpr char kHexDigits[] = "0123456789abcdef";
 constexpr std::string_view kReplacementUtf8 = "\xEF\xBF\xBD";
+
+constexpr std::uint64_t kEveryByte = 0x0101010101010101u;
+constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+constexpr std::uint64_t kLowBits = 0x7F7F7F7F7F7F7F7Fu;
+
+// The high bit of every byte of `bytes` that is zero.
+std::uint64_t zeroBytes(std::uint64_t bytes) { return ~(((bytes & kLowBits) + kLowBits) | bytes | kLowBits); }
+
+// Whether some byte may be below 0x20 (never false when one is).
+bool mayHoldControl(std::uint64_t bytes) { return ((bytes - kEveryByte * 0x20) & ~bytes & kHighBits) != 0; }
+
+// Whether all eight bytes are ASCII that JSON text holds as itself.
+bool plainAscii(std::uint64_t bytes) {
+  return (bytes & kHighBits) == 0 && !mayHoldControl(bytes) &&
+         (zeroBytes(bytes ^ (kEveryByte * '"')) | zeroBytes(bytes ^ (kEveryByte * '\\'))) == 0;
+}
 
 void appendUnicodeEscape(std::string& out, unsigned unit) {
   out += "\\u";
@@ -81,6 +99,10 @@ void appendJsonString(std::string& out, std::string_view text) {
   std::size_t pos = 0;
   while (pos < text.size()) {
     const std::size_t runStart = pos;
+    for (std::uint64_t bytes = 0; pos + 8 <= text.size(); pos += 8) {
+      std::memcpy(&bytes, text.data() + pos, 8);
+      if (!plainAscii(bytes)) break;
+    }
     while (pos < text.size()) {
       const auto byte = static_cast<unsigned char>(text[pos]);
       if (byte == '"' || byte == '\\' || byte < 0x20 || byte >= 0x80) break;
@@ -238,7 +260,14 @@ constexpr std::array<std::uint8_t, 256> kEscapeExtra = [] {
 
 // The length appendJson writes for `value`, found without writing it (but for numbers).
 std::size_t jsonLength(const Json& value, int indent, std::size_t depth, std::string& scratch) {
-  const auto numberLength = [&](double number) {
+  const auto numberLength = [&](double number) -> std::size_t {
+    // A whole number within 2^53 prints as its digits and sign: counted, not printed.
+    if (number == std::trunc(number) && std::fabs(number) < 9007199254740992.0) {
+      const auto whole = static_cast<std::int64_t>(number);
+      std::size_t digits = whole < 0 ? 2 : 1;
+      for (auto rest = static_cast<std::uint64_t>(whole < 0 ? -whole : whole); rest >= 10; rest /= 10) ++digits;
+      return digits;
+    }
     scratch.clear();
     appendNumber(scratch, number);
     return scratch.size();
@@ -280,8 +309,24 @@ std::size_t jsonLength(const Json& value, int indent, std::size_t depth, std::st
 }  // namespace
 
 std::size_t jsonStringLength(std::string_view text) {
+  // Eight bytes at a time: quotes and backslashes counted by their bits, the rare control
+  // characters byte by byte.
   std::size_t length = 2 + text.size();
-  for (const char c : text) length += kEscapeExtra[static_cast<unsigned char>(c)];
+  std::size_t pos = 0;
+  for (; pos + 8 <= text.size(); pos += 8) {
+    std::uint64_t bytes = 0;
+    std::memcpy(&bytes, text.data() + pos, 8);
+    const std::uint64_t quoted = zeroBytes(bytes ^ (kEveryByte * '"')) | zeroBytes(bytes ^ (kEveryByte * '\\'));
+    const bool control = mayHoldControl(bytes);
+    if (quoted == 0 && !control) continue;
+    length += static_cast<std::size_t>(std::popcount(quoted));
+    if (!control) continue;
+    for (std::size_t i = pos; i < pos + 8; ++i) {
+      const auto byte = static_cast<unsigned char>(text[i]);
+      if (byte < 0x20) length += kEscapeExtra[byte];
+    }
+  }
+  for (; pos < text.size(); ++pos) length += kEscapeExtra[static_cast<unsigned char>(text[pos])];
   return length;
 }
 

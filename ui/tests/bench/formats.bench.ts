@@ -8,6 +8,7 @@
 // peak memory is measured on fresh engines (the goal: at most 10× the input).
 import { spawnSync } from 'node:child_process';
 import { existsSync, readFileSync } from 'node:fs';
+import { dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { beforeAll, test } from 'vitest';
 import { callText } from '../../src/engine/core-instance.js';
@@ -51,7 +52,9 @@ function nativeImportCallCpuMs(): number | string {
   const binary =
     process.env['VELLIT_CORE_BENCH'] ?? fileURLToPath(new URL('../../../build/core/core_bench', import.meta.url));
   if (!existsSync(binary)) return `no native build at ${binary}`;
+  // core_bench finds its fixtures from the build directory it runs in.
   const run = spawnSync(binary, ['--benchmark_filter=^BM_ImportCall(/|$)', '--benchmark_format=json'], {
+    cwd: dirname(binary),
     encoding: 'utf8',
     maxBuffer: 16 * MEGABYTE,
   });

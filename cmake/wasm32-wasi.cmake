@@ -10,8 +10,11 @@ set(CMAKE_C_COMPILER_TARGET wasm32-wasi)
 set(CMAKE_CXX_COMPILER_TARGET wasm32-wasi)
 set(CMAKE_SYSROOT /usr)
 
-set(CMAKE_CXX_FLAGS_INIT "-fno-exceptions")
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-mexec-model=reactor -Wl,--no-entry -Wl,--strip-all")
+# Optimised as the native Release build (-O3) and across the whole program
+# (link-time optimisation lets the engine's hot calls inline across files);
+# bulk memory turns memcpy and memset into single WebAssembly instructions.
+set(CMAKE_CXX_FLAGS_INIT "-fno-exceptions -flto -mbulk-memory")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-flto -Wl,--lto-O3 -mexec-model=reactor -Wl,--no-entry -Wl,--strip-all")
 set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
 
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)

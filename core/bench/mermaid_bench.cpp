@@ -2,6 +2,7 @@
 // hostile sources of the editor's size (about 200 KB) that must still render at once.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 
 #include "vellit/mermaid.hpp"
@@ -15,6 +16,23 @@ std::string flowchart(int n) {
     s += "n" + std::to_string((i - 1) / 2) + "[Step " + std::to_string((i - 1) / 2) + "] --> n" + std::to_string(i) + "\n";
     if (i % 5 == 0) s += "n" + std::to_string(i) + " -->|retry| n" + std::to_string(i / 3) + "\n";
   }
+  return s;
+}
+
+// The same tree with its nodes in subgraphs of five, every fourth one nested in the one
+// before and every third one flowing left to right, and an edge into each subgraph.
+std::string flowchartClusters(int n) {
+  std::string s = flowchart(n);
+  for (int group = 0; group * 5 < n; ++group) {
+    const bool nested = group % 4 == 3;
+    if (!nested && group > 0) s += "end\n";
+    s += "subgraph g" + std::to_string(group) + " [Group " + std::to_string(group) + "]\n";
+    if (group % 3 == 2) s += "direction LR\n";
+    for (int i = group * 5; i < std::min(n, group * 5 + 5); ++i) s += "n" + std::to_string(i) + "\n";
+    if (nested) s += "end\n";
+  }
+  s += "end\n";
+  for (int group = 1; group * 5 < n; group += 2) s += "n0 --> g" + std::to_string(group) + "\n";
   return s;
 }
 
@@ -32,6 +50,34 @@ std::string classDiagram(int n) {
     s += "class " + name + " {\n  +int id\n  +String name\n  +save() bool\n}\n";
     if (i > 0) s += "Class" + std::to_string((i - 1) / 2) + " <|-- " + name + " : extends\n";
   }
+  return s;
+}
+
+// `n` composite states of four states each, every fourth holding a nested composite and
+// two concurrent regions, chained one after another, with a note on every tenth.
+std::string compositeStateDiagram(int n) {
+  std::string s = "stateDiagram-v2\n[*] --> C0\n";
+  for (int i = 0; i < n; ++i) {
+    const std::string c = "C" + std::to_string(i), k = std::to_string(i);
+    s += "state " + c + " {\n  [*] --> a" + k + "\n  a" + k + " --> b" + k + " : go\n  b" + k + " --> a" + k + " : back\n";
+    if (i % 4 == 0) s += "  state N" + k + " {\n    [*] --> d" + k + "\n  }\n  b" + k + " --> N" + k + "\n  --\n  [*] --> e" + k + "\n";
+    s += "}\n";
+    if (i > 0) s += "C" + std::to_string(i - 1) + " --> " + c + "\n";
+    if (i % 10 == 0) s += "note right of " + c + " : checkpoint " + k + "\n";
+  }
+  return s;
+}
+
+// `n` classes in namespaces of five, each inheriting from the one before, so that half
+// the relations cross a namespace border.
+std::string namespacedClassDiagram(int n) {
+  std::string s = "classDiagram\n";
+  for (int i = 0; i < n; ++i) {
+    if (i % 5 == 0) s += "namespace N" + std::to_string(i / 5) + " {\n";
+    s += "  class K" + std::to_string(i) + " {\n    +int id\n    +save() bool\n  }\n";
+    if (i % 5 == 4 || i == n - 1) s += "}\n";
+  }
+  for (int i = 1; i < n; ++i) s += "K" + std::to_string((i - 1) / 2) + " <|-- K" + std::to_string(i) + "\n";
   return s;
 }
 
@@ -68,15 +114,27 @@ void BM_MermaidFlowchart(benchmark::State& state) { render(state, flowchart(stat
 void BM_MermaidFlowchartOrtho(benchmark::State& state) {
   render(state, flowchart(static_cast<int>(state.range(0))), {vellit::EdgeStyle::Ortho});
 }
+void BM_MermaidFlowchartClusters(benchmark::State& state) {
+  render(state, flowchartClusters(static_cast<int>(state.range(0))));
+}
 void BM_MermaidState(benchmark::State& state) { render(state, stateDiagram(static_cast<int>(state.range(0)))); }
 void BM_MermaidClass(benchmark::State& state) { render(state, classDiagram(static_cast<int>(state.range(0)))); }
+void BM_MermaidStateComposite(benchmark::State& state) {
+  render(state, compositeStateDiagram(static_cast<int>(state.range(0))));
+}
+void BM_MermaidClassNamespaces(benchmark::State& state) {
+  render(state, namespacedClassDiagram(static_cast<int>(state.range(0))));
+}
 void BM_MermaidEr(benchmark::State& state) { render(state, erDiagram(static_cast<int>(state.range(0)))); }
 void BM_MermaidSequence(benchmark::State& state) { render(state, sequence(static_cast<int>(state.range(0)))); }
 
 BENCHMARK(BM_MermaidFlowchart)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MermaidFlowchartOrtho)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MermaidFlowchartClusters)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MermaidState)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MermaidClass)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MermaidStateComposite)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MermaidClassNamespaces)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MermaidEr)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MermaidSequence)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 

@@ -96,6 +96,12 @@ void render(benchmark::State& state, const std::string& source) {
 
 void BM_MermaidPie(benchmark::State& state) { render(state, pie(state.range(0))); }
 void BM_MermaidGantt(benchmark::State& state) { render(state, gantt(state.range(0))); }
+// The same tasks skipping weekends and holidays, on an axis of weekday names.
+void BM_MermaidGanttExcludes(benchmark::State& state) {
+  std::string source = gantt(state.range(0));
+  source.insert(source.find("dateFormat"), "excludes weekends, 2024-01-15, 2024-02-19\naxisFormat %a %d %b\n");
+  render(state, source);
+}
 void BM_MermaidQuadrant(benchmark::State& state) { render(state, quadrant(state.range(0))); }
 void BM_MermaidTimeline(benchmark::State& state) { render(state, timeline(state.range(0))); }
 void BM_MermaidGitGraph(benchmark::State& state) { render(state, gitGraph(state.range(0))); }
@@ -107,6 +113,7 @@ void BM_MermaidSwimlane(benchmark::State& state) { render(state, swimlane(state.
 
 BENCHMARK(BM_MermaidPie)->Arg(12)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MermaidGantt)->Arg(20)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MermaidGanttExcludes)->Arg(20)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MermaidQuadrant)->Arg(20)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MermaidTimeline)->Arg(10)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MermaidGitGraph)->Arg(30)->Arg(3000)->Unit(benchmark::kMicrosecond);

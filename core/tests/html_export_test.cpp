@@ -134,10 +134,11 @@ TEST(HtmlExport, HostileContentStaysInert) {
       // the title rule reads the text of the whole title, a script's included
       R"~(<title>Export check &amp; alert("title")</title>)~",
       R"~(<h1 class="vl-title">Export <b>check</b> &amp; </h1>)~",
-      // diagram labels and an edge label, escaped by the diagram engine
+      // diagram labels and an edge label (wrapped, being long), escaped by the diagram engine
       "&lt;script&gt;alert(1)&lt;/script&gt;</tspan>",
       "&lt;img src=x onerror=alert(1)&gt;</tspan>",
-      "&lt;b onmouseover=alert(1)&gt;x&lt;/b&gt;</text>",
+      ">&lt;b</tspan>",
+      ">onmouseover=alert(1)&gt;x&lt;/b&gt;</tspan>",
       // TeX \text{}, escaped by the equation engine
       "&lt;script&gt;alert(1)&lt;/script&gt;</text>",
       // a source that is no diagram, shown as its source

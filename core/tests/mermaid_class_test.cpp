@@ -2,6 +2,9 @@
 // generics, and notes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
+
 #include "../src/mermaid/class/class_model.hpp"
 #include "../src/mermaid/diagram_source.hpp"
 #include "support/mermaid_test_support.hpp"
@@ -121,6 +124,133 @@ TEST(MermaidClass, PlacesNotesInABandAboveTheClasses) {
   EXPECT_EQ(attribute(tagsOfClass(svg, "tm-mermaid__class-box")[0], "y"), "108");
   EXPECT_EQ(tagsOfClass(svg, "tm-mermaid__class-note-link").size(), 1u);  // only the note with a class
   EXPECT_EQ(tagsOfClass(svg, "tm-mermaid__class-note-text").size(), 5u);
+}
+
+TEST(MermaidClass, DeclarationsWithLabelsStylesAndAnnotationsInEveryForm) {
+  // Statement → class id, its shown name, its annotation.
+  const std::tuple<std::string_view, std::string_view, std::string_view, std::string_view> cases[] = {
+      {"class Shape <<interface>>", "Shape", "Shape", "interface"},
+      {"<<interface>> Shape", "Shape", "Shape", "interface"},
+      {"class Shape {\n  <<Interface>>\n}", "Shape", "Shape", "Interface"},
+      {"class Shape <<abstract>> {\n  +draw()\n}", "Shape", "Shape", "abstract"},
+      {"class A:::highlight", "A", "A", ""},
+      {"class A:::highlight {\n  +x\n}", "A", "A", ""},
+      {"class A[\"An animal\"]", "A", "An animal", ""},
+      {"class A[\"An animal\"]:::warm <<entity>>", "A", "An animal", "entity"},
+      {"class List~T~ <<generic>>", "List", "List<T>", "generic"},
+  };
+  for (const auto& [statement, id, name, annotation] : cases) {
+    const ClassModel model = parse(statement);
+    ASSERT_EQ(model.classes.nodes().size(), 1u) << statement;
+    EXPECT_EQ(model.classes.nodes()[0].id, id) << statement;
+    EXPECT_EQ(model.classes.nodes()[0].label, name) << statement;
+    EXPECT_EQ(model.members[0].annotation, annotation) << statement;
+  }
+  EXPECT_EQ(parse("class A {\n  +x\n  +y()\n}").members[0].methods.size(), 1u);
+  for (const auto statement : {"class A[\"open", "class A <<open", "class A extra words", "<<interface>>", "<<x>> two words"})
+    EXPECT_TRUE(parse(statement).classes.empty()) << statement;
+  EXPECT_TRUE(parse("classDef warm fill:#f96").classes.empty());
+}
+
+TEST(MermaidClass, NamespacesGroupTheClassesDeclaredInside) {
+  const ClassModel model = parse(
+      "namespace Shapes {\n  class Circle\n  class Square {\n    +side\n  }\n}\nnamespace Io {\n  class Reader\n}\n"
+      "class Loose\nCircle --> Other\nnamespace Empty {\n}\nnamespace Shapes.More {\n  class Circle\n  class Hexagon\n}");
+  ASSERT_EQ(model.namespaces.size(), 4u);
+  EXPECT_EQ(model.namespaces[0].name, "Shapes");
+  EXPECT_EQ(model.namespaces[0].members, (std::vector<int>{0, 1}));
+  EXPECT_EQ(model.namespaces[1].members, (std::vector<int>{2}));
+  EXPECT_TRUE(model.namespaces[2].members.empty());
+  EXPECT_EQ(model.namespaces[3].members, (std::vector<int>{5}));  // Circle stays in the namespace it joined first
+  EXPECT_EQ(model.groups, (std::vector<int>{0, 0, 1, -1, -1, 3}));
+  EXPECT_EQ(model.members[1].attributes, (std::vector<std::string>{"+side"}));
+}
+
+// The box of the element of `svg` with class `cls` whose text or tag holds `marker`.
+struct Rect {
+  double x, y, w, h;
+};
+
+Rect rectOf(const std::string& tag) {
+  return {std::stod(attribute(tag, "x")), std::stod(attribute(tag, "y")), std::stod(attribute(tag, "width")),
+          std::stod(attribute(tag, "height"))};
+}
+
+TEST(MermaidClass, NamespacesAreDrawnAsLabelledBoxesAroundTheirClasses) {
+  const std::string svg = svgOf(
+      "classDiagram\nnamespace Shapes {\n  class Shape\n  class Circle\n}\nclass Canvas\nCanvas --> Shape : draws\n"
+      "Shape <|-- Circle\nclass Other");
+  const auto groups = tagsOfClass(svg, "tm-mermaid__subgraph");
+  ASSERT_EQ(groups.size(), 1u);
+  const Rect group = rectOf(groups[0]);
+  EXPECT_NE(svg.find(">Shapes</text>"), std::string::npos);
+  const auto boxes = tagsOfClass(svg, "tm-mermaid__class-box");
+  ASSERT_EQ(boxes.size(), 4u);
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    const Rect box = rectOf(boxes[i]);
+    const bool inside = box.x > group.x && box.y > group.y + 30 && box.x + box.w < group.x + group.w &&
+                        box.y + box.h < group.y + group.h;
+    const bool apart = box.x + box.w <= group.x || box.x >= group.x + group.w || box.y + box.h <= group.y ||
+                       box.y >= group.y + group.h;
+    EXPECT_EQ(inside, i < 2) << boxes[i];  // Shape and Circle inside, Canvas and Other clear of it
+    EXPECT_EQ(apart, i >= 2) << boxes[i];
+  }
+  EXPECT_EQ(tagsOfClass(svg, "tm-mermaid__edge").size(), 2u);
+}
+
+// The start and end points of every edge's path.
+std::vector<std::pair<std::string, std::string>> edgeEnds(const std::string& svg) {
+  std::vector<std::pair<std::string, std::string>> ends;
+  for (const auto& tag : tagsOfClass(svg, "tm-mermaid__edge")) {
+    const std::string d = attribute(tag, "d");
+    const std::size_t lastL = d.rfind(" L ");
+    ends.emplace_back(d.substr(2, d.find(" L ") - 2), d.substr(lastL + 3));
+  }
+  return ends;
+}
+
+TEST(MermaidClass, EdgesSharingASideLeaveAndArriveAtPortsOfTheirOwn) {
+  const std::string svg = svgOf("classDiagram\nclass Base\nBase <|-- A\nBase <|-- B\nBase <|-- C\nX --> B\nY --> B");
+  const auto ends = edgeEnds(svg);
+  ASSERT_EQ(ends.size(), 5u);
+  // Three edges leave Base's bottom side at a quarter, half and three quarters of its width.
+  const Rect base = rectOf(tagsOfClass(svg, "tm-mermaid__class-box")[0]);
+  std::vector<double> starts;
+  for (std::size_t i = 0; i < 3; ++i) starts.push_back(std::stod(ends[i].first.substr(0, ends[i].first.find(' '))));
+  std::sort(starts.begin(), starts.end());
+  EXPECT_EQ(starts, (std::vector<double>{base.x + base.w / 4, base.x + base.w / 2, base.x + base.w * 3 / 4}));
+  // No two edges end at the same point.
+  for (std::size_t i = 0; i < ends.size(); ++i)
+    for (std::size_t j = i + 1; j < ends.size(); ++j) EXPECT_NE(ends[i].second, ends[j].second) << i << " " << j;
+}
+
+// The horizontal runs of an edge path: y, and the x range.
+std::vector<std::tuple<double, double, double>> horizontalRuns(const std::string& d) {
+  std::vector<double> numbers;
+  std::istringstream in(d);
+  for (std::string word; in >> word;)
+    if (word.find_first_of("0123456789") != std::string::npos) numbers.push_back(std::stod(word));
+  std::vector<std::tuple<double, double, double>> runs;
+  for (std::size_t i = 2; i + 1 < numbers.size(); i += 2)
+    if (numbers[i + 1] == numbers[i - 1] && numbers[i] != numbers[i - 2])
+      runs.emplace_back(numbers[i + 1], std::min(numbers[i], numbers[i - 2]), std::max(numbers[i], numbers[i - 2]));
+  return runs;
+}
+
+TEST(MermaidClass, RunsAcrossOneGapThatWouldOverlapTakeSeparateLanes) {
+  // P's children sit left, A's right; A's two edges both run right across the same gap.
+  for (const auto source : {"classDiagram\nP --> B\nP --> C\nA --> D\nA --> E",
+                            "classDiagram\nclass Base\nBase <|-- A\nBase <|-- B\nBase <|-- C\nBase <|-- D\nX --> D"}) {
+    const std::string svg = svgOf(source);
+    std::vector<std::vector<std::tuple<double, double, double>>> runs;
+    for (const auto& tag : tagsOfClass(svg, "tm-mermaid__edge")) runs.push_back(horizontalRuns(attribute(tag, "d")));
+    for (std::size_t i = 0; i < runs.size(); ++i)
+      for (std::size_t j = i + 1; j < runs.size(); ++j)
+        for (const auto& [y1, a1, b1] : runs[i])
+          for (const auto& [y2, a2, b2] : runs[j])
+            EXPECT_FALSE(y1 == y2 && std::min(b1, b2) - std::max(a1, a2) > 1)
+                << source << ": edges " << i << " and " << j << " share the line y = " << y1;
+  }
 }
 
 }  // namespace

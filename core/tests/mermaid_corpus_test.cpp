@@ -1,9 +1,10 @@
 // Realistic diagrams of every kind (tests/corpus/mermaid/<kind>-<name>.mmd), written the way
 // public syntax guides show them, checked for what a reader notices first: the diagram
 // renders, every label named in the source's "%% labels:" lines is drawn as text, no two
-// boxes partly overlap, and no text runs outside the view box. A source that names a
-// layout fault still open ("%% known fault: …") has its overlaps counted in the printed
-// figures without failing the test; once the fault is mended, its line goes.
+// boxes partly overlap, no edge label covers another, and no text runs outside the view
+// box. A source that names a layout fault still open ("%% known fault: …") has its
+// overlaps counted in the printed figures without failing the test; once the fault is
+// mended, its line goes.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -73,7 +74,11 @@ struct Box {
 // clusters. Nesting (one inside the other) is allowed, crossing is not.
 std::vector<Box> boxes(const std::string& svg) {
   static const char* kBoxClasses[] = {"tm-mermaid__node-shape", "tm-mermaid__seq-box", "tm-mermaid__class-box",
-                                      "tm-mermaid__subgraph", "tm-mermaid__seq-frame", "tm-mermaid__seq-group"};
+                                      "tm-mermaid__subgraph", "tm-mermaid__seq-frame", "tm-mermaid__seq-group",
+                                      "tm-mermaid__note", "tm-mermaid__class-note", "tm-mermaid__state-fork",
+                                      "tm-mermaid__gantt-bar",
+                                      "tm-mermaid__kanban-card", "tm-mermaid__step", "tm-mermaid__timeline-period",
+                                      "tm-mermaid__timeline-event"};
   std::vector<Box> found;
   for (const auto* cls : kBoxClasses)
     for (const auto& tag : testing::tagsOfClass(svg, cls)) {
@@ -92,6 +97,19 @@ bool contains(const Box& outer, const Box& inner) {
 bool crosses(const Box& a, const Box& b) {
   const bool apart = a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y;
   return !apart && !contains(a, b) && !contains(b, a);
+}
+
+// The backgrounds of edge labels, which must not cover one another even in part.
+std::vector<Box> edgeLabelBoxes(const std::string& svg) {
+  std::vector<Box> found;
+  for (const auto& tag : testing::tagsOfClass(svg, "tm-mermaid__edge-label-bg"))
+    found.push_back({std::stod(attribute(tag, "x")), std::stod(attribute(tag, "y")), std::stod(attribute(tag, "width")),
+                     std::stod(attribute(tag, "height")), "tm-mermaid__edge-label-bg"});
+  return found;
+}
+
+bool overlaps(const Box& a, const Box& b) {
+  return a.x + a.w > b.x + 0.5 && b.x + b.w > a.x + 0.5 && a.y + a.h > b.y + 0.5 && b.y + b.h > a.y + 0.5;
 }
 
 struct Figures {
@@ -145,6 +163,14 @@ TEST(MermaidCorpus, EverySourceRendersWithItsLabelsAndNoOverlaps) {
         ++figures.overlaps;
         if (!knownFault) ADD_FAILURE() << name << ": " << found[i].cls << " at " << found[i].x << "," << found[i].y << " crosses "
                       << found[j].cls << " at " << found[j].x << "," << found[j].y;
+      }
+    const auto labels = edgeLabelBoxes(svg);
+    for (std::size_t i = 0; i < labels.size(); ++i)
+      for (std::size_t j = i + 1; j < labels.size(); ++j) {
+        if (!overlaps(labels[i], labels[j])) continue;
+        ++figures.overlaps;
+        if (!knownFault) ADD_FAILURE() << name << ": edge label at " << labels[i].x << "," << labels[i].y << " covers the one at "
+                      << labels[j].x << "," << labels[j].y;
       }
     const int clipped = clippedTexts(svg, std::stod(attribute(testing::tagsNamed(svg, "svg")[0], "width")));
     figures.clipped += clipped;

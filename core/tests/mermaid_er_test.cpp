@@ -87,5 +87,10 @@ TEST(MermaidEr, WidensBoxesForLongNames) {
   EXPECT_EQ(attribute(tagsOfClass(svg, "tm-mermaid__class-box")[0], "width"), "195");  // (23 + 2) × 7 + 20
 }
 
+TEST(MermaidEr, WidensBoxesForLongAttributesInTheirMonospaceFace) {
+  const std::string svg = svgOf("erDiagram\nCAR {\nstring registrationNumber PK \"Unique plate\"\n}");
+  EXPECT_EQ(attribute(tagsOfClass(svg, "tm-mermaid__class-box")[0], "width"), "342.5");  // 43 × 7.5 + 20
+}
+
 }  // namespace
 }  // namespace vellit::mermaid

@@ -201,10 +201,18 @@ TEST(MermaidFlowchartParse, EdgesToASubgraphMakeNoStrayNode) {
   auto model = parse(
       "graph TD\nsubgraph one\na1 --> a2\nend\nsubgraph two [Second]\nb1 --> b2\nend\none --> two\nc --> one\n"
       "x --> later\nsubgraph later\nl1\nend");
-  EXPECT_EQ(idsOf(model), (Ids{"a1", "a2", "b1", "b2", "c", "x", "later", "l1"}));
+  // A subgraph named before its `subgraph` line is meant as well.
+  EXPECT_EQ(idsOf(model), (Ids{"a1", "a2", "b1", "b2", "c", "x", "l1"}));
   const auto edges = edgesOf(model);
   EXPECT_EQ(edges[2], (EdgeView{"a2", "b1", "", true, Solid}));  // leaves from the last member, enters at the first
   EXPECT_EQ(edges[3], (EdgeView{"c", "a1", "", true, Solid}));
+  EXPECT_EQ(edges[4], (EdgeView{"x", "l1", "", true, Solid}));
+  const std::pair<int, int> clusters[] = {{-1, -1}, {-1, -1}, {0, 1}, {-1, 0}, {-1, 2}};
+  for (std::size_t i = 0; i < std::size(clusters); ++i)
+    EXPECT_EQ(std::make_pair(model.edges[i].fromCluster, model.edges[i].toCluster), clusters[i]) << i;
+  // A node of that name with a label of its own stays a node.
+  auto labelled = parse("graph TD\nx --> later[Later]\nsubgraph later\nl1\nend");
+  EXPECT_EQ(idsOf(labelled), (Ids{"x", "later", "l1"}));
   // A subgraph that only holds subgraphs reaches their nodes.
   auto nested = parse("graph TD\nsubgraph top\nsubgraph inner\ni1 --> i2\nend\nend\nA --> top --> B");
   EXPECT_EQ(idsOf(nested), (Ids{"i1", "i2", "A", "B"}));
@@ -230,6 +238,43 @@ TEST(MermaidFlowchartParse, CollectsSubgraphMembers) {
   EXPECT_EQ(model.subgraphs[3].id, "t");
   EXPECT_EQ(model.subgraphs[3].label, "T");
   EXPECT_EQ(members(3), (Ids{"D"}));
+}
+
+TEST(MermaidFlowchartParse, SubgraphsKnowTheirParentAndDirection) {
+  auto model = parse(
+      "graph LR\ndirection TB\nsubgraph a\ndirection tb\nsubgraph b\nDIRECTION RL\nx\nend\nsubgraph c\ndirection sideways\n"
+      "y\nend\nend\nsubgraph d\nz\nend");
+  EXPECT_EQ(model.direction, Direction::LR);  // a direction line outside every subgraph is ignored
+  struct Expected {
+    const char* id;
+    int parent;
+    std::optional<Direction> direction;
+  };
+  const Expected expected[] = {{"a", -1, Direction::TB}, {"b", 0, Direction::RL}, {"c", 0, std::nullopt}, {"d", -1, std::nullopt}};
+  ASSERT_EQ(model.subgraphs.size(), std::size(expected));
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    EXPECT_EQ(model.subgraphs[i].id, expected[i].id);
+    EXPECT_EQ(model.subgraphs[i].parent, expected[i].parent) << expected[i].id;
+    EXPECT_EQ(model.subgraphs[i].direction, expected[i].direction) << expected[i].id;
+  }
+}
+
+TEST(MermaidFlowchartParse, LongLabelsWrapAtWordBoundaries) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"Exactly twenty-eight letters", "Exactly twenty-eight letters"},
+      {"Check the order against the stock list", "Check the order against the<br>stock list"},
+      {"Short<br>and then a line that is far too long", "Short<br>and then a line that is far<br>too long"},
+      {"`**Bold** text that runs on for quite a while`", "Bold text that runs on for<br>quite a while"},
+      {"Averyveryverylongwordwithoutanyspaceinit", "Averyveryverylongwordwithout<br>anyspaceinit"},
+  };
+  for (const auto& [text, label] : cases) {
+    auto model = parse("graph TD\nA[\"" + std::string(text) + "\"] -->|\"" + std::string(text) + "\"| B");
+    EXPECT_EQ(model.nodes[0].label, label) << text;
+    EXPECT_EQ(model.edges.at(0).label, label) << text;
+  }
+  // Attribute labels wrap as well.
+  auto model = parse("graph TD\nA@{ shape: rounded, label: 'A label given as an attribute value' }");
+  EXPECT_EQ(model.nodes[0].label, "A label given as an<br>attribute value");
 }
 
 }  // namespace

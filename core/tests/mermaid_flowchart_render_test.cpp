@@ -178,5 +178,23 @@ TEST(MermaidFlowchartRender, NodeColoursBecomeInlineStyles) {
   EXPECT_EQ(svg.find("style=", svg.find(">A<")), std::string::npos);  // B keeps the class colours
 }
 
+TEST(MermaidFlowchartRender, EdgeLabelsStayInsideTheDiagram) {
+  // The label is wider than the column of nodes, and the second one wider than the diagram.
+  const char* sources[] = {"graph TD\nA -->|when the entry is missing or stale| B",
+                           "graph LR\nA -->|tall<br>label<br>with<br>many<br>short<br>lines<br>in<br>it| B"};
+  for (const char* source : sources) {
+    const std::string svg = svgOf(source);
+    const auto size = tagsNamed(svg, "svg")[0];
+    const double width = std::stod(attribute(size, "width")), height = std::stod(attribute(size, "height"));
+    for (const auto& label : tagsOfClass(svg, "tm-mermaid__edge-label-bg")) {
+      const double x = std::stod(attribute(label, "x")), y = std::stod(attribute(label, "y"));
+      EXPECT_GE(x, 0) << source;
+      EXPECT_GE(y, 0) << source;
+      EXPECT_LE(x + std::stod(attribute(label, "width")), width) << source;
+      EXPECT_LE(y + std::stod(attribute(label, "height")), height) << source;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vellit

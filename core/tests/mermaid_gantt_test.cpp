@@ -1,6 +1,8 @@
 // Gantt charts: task scheduling, calendar dates, the day axis and the drawing of rows.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "../src/mermaid/diagram_source.hpp"
 #include "../src/mermaid/gantt/gantt_model.hpp"
 #include "support/mermaid_test_support.hpp"
@@ -121,6 +123,128 @@ TEST(MermaidGantt, HugeSpansStayBounded) {
   EXPECT_LE(tagsOfClass(svg, "tm-mermaid__gantt-grid").size(), 13u);
   EXPECT_EQ(svg.find("=\"nan"), std::string::npos);
   EXPECT_EQ(svg.find("inf\""), std::string::npos);
+}
+
+TEST(MermaidGantt, DatesReadInTheChartsFormat) {
+  constexpr double kNoon = 0.5;
+  const std::tuple<std::string_view, std::string_view, std::optional<double>> cases[] = {
+      {"2024-01-02 12:00", "YYYY-MM-DD HH:mm", kJan1st2024 + 1 + kNoon},
+      {"2024-01-01T06:30:36", "YYYY-MM-DD[T]HH:mm:ss", kJan1st2024 + 0.27125},
+      {"12:00", "HH:mm", kNoon},                         // no date: 1970-01-01
+      {"02/01/2024", "DD/MM/YYYY", kJan1st2024 + 1},
+      {"1/2/24", "M/D/YY", kJan1st2024 + 1},
+      {"Jan 2, 2024", "MMM D, YYYY", kJan1st2024 + 1},
+      {"february 1 2024", "MMMM D YYYY", kJan1st2024 + 31},
+      {"6:00 pm", "h:mm a", 0.75},
+      {"12:00 AM", "hh:mm A", 0},
+      {"86400", "X", 1},
+      {"43200000", "x", kNoon},
+      {"2024-01-01", "YYYY-MM-DD", kJan1st2024},
+      {"2024-1-01", "YYYY-MM-DD", std::nullopt},         // two digits where the format says so
+      {"2024-01-01 12:00", "YYYY-MM-DD", std::nullopt},  // the whole text must match
+      {"12:0x", "HH:mm", std::nullopt},
+      {"Foo 2, 2024", "MMM D, YYYY", std::nullopt},
+  };
+  for (const auto& [text, format, day] : cases) {
+    const auto read = ganttDateIn(text, format);
+    ASSERT_EQ(read.has_value(), day.has_value()) << text << " as " << format;
+    if (day) EXPECT_NEAR(*read, *day, 1e-9) << text << " as " << format;
+  }
+}
+
+TEST(MermaidGantt, AxisFormatsWriteDatesAndTimes) {
+  const double jan2Noon = kJan1st2024 + 1.5;
+  const std::tuple<std::string_view, std::string_view> cases[] = {
+      {"%Y-%m-%d", "2024-01-02"}, {"%b %d", "Jan 02"},     {"%B %-d, %Y", "January 2, 2024"}, {"%a %e", "Tue  2"},
+      {"%A", "Tuesday"},          {"%H:%M:%S", "12:00:00"}, {"%I %p", "12 PM"},              {"%j", "002"},
+      {"%y", "24"},               {"100%%", "100%"},       {"%Q stays", "%Q stays"},         {"w%", "w%"},
+  };
+  for (const auto& [format, text] : cases) EXPECT_EQ(formatAxisDate(jan2Noon, format), text) << format;
+  EXPECT_EQ(formatAxisDate(kJan1st2024 + 0.9999999999, "%d %H:%M"), "02 00:00");  // rounds into the next day
+  EXPECT_EQ(formatAxisDate(-0.25, "%Y-%m-%d %H"), "1969-12-31 18");
+}
+
+// The start and end of every task, as days after 2024-01-01.
+std::vector<std::pair<double, double>> schedule(std::string_view body) {
+  std::vector<std::pair<double, double>> times;
+  for (const auto& task : parse(body).tasks) times.emplace_back(task.start - kJan1st2024, task.end - kJan1st2024);
+  return times;
+}
+
+TEST(MermaidGantt, ExcludedDaysExtendDurations) {
+  using Times = std::vector<std::pair<double, double>>;
+  // 2024-01-04 is a Thursday; 2024-01-06 and 07 the weekend.
+  const std::tuple<std::string_view, Times> cases[] = {
+      {"excludes weekends\nA : 2024-01-04, 3d", {{3, 8}}},
+      {"excludes weekends\nA : 2024-01-04, 2d", {{3, 5}}},  // ends Saturday at midnight: nothing to skip
+      {"excludes weekends\nA : 2024-01-06, 1d", {{5, 8}}},  // starts on the weekend: counts from Monday
+      {"weekend friday\nexcludes weekends\nA : 2024-01-04, 2d", {{3, 7}}},
+      {"excludes Monday, tue\nA : 2024-01-07, 2d", {{6, 10}}},
+      {"excludes 2024-01-05\nA : 2024-01-04, 2d\nB : 1d", {{3, 6}, {6, 7}}},
+      {"dateFormat DD.MM.YYYY\nexcludes 05.01.2024\nA : 04.01.2024, 2d", {{3, 6}}},
+      {"excludes weekends\nA : 2024-01-04, 2024-01-08", {{3, 7}}},  // an end date stays as written
+      {"excludes weekends\nA : 2024-01-04, 1w", {{3, 12}}},         // seven working days
+      {"excludes saturday sunday monday tuesday wednesday thursday friday\nA : 2024-01-04, 2d", {{3, 5}}},
+  };
+  for (const auto& [body, times] : cases) EXPECT_EQ(schedule(body), times) << body;
+  // A duration far longer than any walk still ends, past the walked days by the rest.
+  const auto endless = schedule("excludes weekends\nA : 2024-01-01, 100000000d");
+  EXPECT_GT(endless[0].second, 100000000);
+  // However many long tasks, the walks of one chart stop at its budget: later tasks count
+  // every day.
+  std::string many = "excludes weekends\n";
+  for (int i = 0; i < 40; ++i) many += "T : 2024-01-01, 100000d\n";
+  many += "Last : 2024-01-04, 3d";
+  EXPECT_EQ(schedule(many).back(), (std::pair<double, double>{3, 6}));
+  long long budget = 2;  // Thursday and Friday walked, the last day added plainly
+  EXPECT_EQ(endSkippingExcluded(kJan1st2024 + 3, 3, GanttExcludes{{}, {}, 6, true}, budget), kJan1st2024 + 6);
+  EXPECT_EQ(budget, 0);
+}
+
+TEST(MermaidGantt, TasksAfterSeveralTasksAndUntilOthers) {
+  using Times = std::vector<std::pair<double, double>>;
+  const std::tuple<std::string_view, Times> cases[] = {
+      {"A : a, 2024-01-01, 3d\nB : b, 2024-01-01, 5d\nC : after a b, 1d", {{0, 3}, {0, 5}, {5, 6}}},
+      {"A : a, 2024-01-01, 3d\nB : b, 2024-01-10, 1d\nC : after a, until b", {{0, 3}, {9, 10}, {3, 9}}},
+      {"A : a, 2024-01-01, 3d\nC : after a, until b\nB : b, 2024-01-10, 1d", {{0, 3}, {3, 9}, {9, 10}}},  // named later
+      {"A : a, 2024-01-05, 3d\nB : b, 2024-01-01, 1d\nC : after a, until b", {{4, 7}, {0, 1}, {7, 7}}},  // never backwards
+      {"A : a, 2024-01-01, 3d\nC : after a, until nope", {{0, 3}, {3, 4}}},
+  };
+  for (const auto& [body, times] : cases) EXPECT_EQ(schedule(body), times) << body;
+}
+
+TEST(MermaidGantt, ChartsOfHoursShowTimes) {
+  const std::string svg = svgOf("gantt\ndateFormat HH:mm\nA : 09:00, 2h\nB : 30m\nC : milestone, 11:30, 0m");
+  std::vector<std::string> labels;
+  for (const auto& tag : tagsOfClass(svg, "tm-mermaid__gantt-axis")) {
+    const std::size_t at = svg.find(tag) + tag.size();
+    labels.push_back(svg.substr(at, svg.find('<', at) - at));
+  }
+  EXPECT_EQ(labels, (std::vector<std::string>{"09:00", "09:15", "09:30", "09:45", "10:00", "10:15", "10:30", "10:45",
+                                              "11:00", "11:15", "11:30"}));
+  const auto bars = tagsOfClass(svg, "tm-mermaid__gantt-bar");
+  EXPECT_EQ(std::stod(attribute(bars[1], "width")) * 4, std::stod(attribute(bars[0], "width")));
+  // Long axis labels thin out the ticks instead of running into each other.
+  const std::string wide = svgOf("gantt\naxisFormat %A %d %B %Y\nA : 2024-01-01, 10d");
+  const auto ticks = tagsOfClass(wide, "tm-mermaid__gantt-axis");
+  ASSERT_GE(ticks.size(), 2u);
+  const double pitch = std::stod(attribute(ticks[1], "x")) - std::stod(attribute(ticks[0], "x"));
+  EXPECT_GE(pitch, std::string("Wednesday 30 September 2026").size() * 6.0);
+}
+
+TEST(MermaidGantt, TodayMarkerFollowsTheClockAndTheSource) {
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  const long long today = std::chrono::duration_cast<std::chrono::hours>(now).count() / 24;
+  const std::string task = "A : " + formatAxisDate(static_cast<double>(today - 3), "%Y-%m-%d") + ", 7d";
+  EXPECT_EQ(tagsOfClass(svgOf("gantt\n" + task), "tm-mermaid__gantt-today").size(), 1u);
+  EXPECT_TRUE(tagsOfClass(svgOf("gantt\ntodayMarker off\n" + task), "tm-mermaid__gantt-today").empty());
+  EXPECT_TRUE(tagsOfClass(svgOf("gantt\nA : 2001-01-01, 7d"), "tm-mermaid__gantt-today").empty());
+  const auto styled = tagsOfClass(svgOf("gantt\ntodayMarker stroke-width:5px,stroke:#0f0,opacity:0.5\n" + task), "tm-mermaid__gantt-today");
+  ASSERT_EQ(styled.size(), 1u);
+  EXPECT_EQ(attribute(styled[0], "stroke"), "#0f0");
+  const auto hostile = tagsOfClass(svgOf("gantt\ntodayMarker stroke:url(javascript:x)\n" + task), "tm-mermaid__gantt-today");
+  ASSERT_EQ(hostile.size(), 1u);
+  EXPECT_EQ(attribute(hostile[0], "stroke"), "");
 }
 
 TEST(MermaidGantt, ReportsAChartWithoutTasks) {

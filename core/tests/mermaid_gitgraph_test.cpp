@@ -1,6 +1,9 @@
 // Git graphs: branches, checkouts, merges and commit labels.
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <tuple>
+
 #include "support/mermaid_test_support.hpp"
 
 namespace vellit {
@@ -42,6 +45,29 @@ TEST(MermaidGitGraph, BranchesCheckoutsAndMerges) {
   EXPECT_EQ(attribute(edges[5], "d"), "M 326 92 C 354 92, 354 46, 382 46");
   EXPECT_EQ(attribute(edges[5], "stroke"), "#22c55e");
   EXPECT_NE(svg.find("fill=\"#22c55e\">dev</text>"), std::string::npos);
+}
+
+// Each case: the statements after "commit id: \"a\"", "branch dev", "commit id: \"b\"" and
+// "checkout main", then the labels drawn in column order and the number of commits.
+TEST(MermaidGitGraph, MergesAndCherryPicksTakeTheirLabels) {
+  const std::tuple<const char*, std::vector<std::string>, std::size_t> kCases[] = {
+      {"merge dev", {"a", "b"}, 3},
+      {"merge dev tag: \"v1.0\"", {"a", "b", "v1.0"}, 3},
+      {"merge dev id: \"m1\"", {"a", "b", "m1"}, 3},
+      {"merge dev id: \"m1\" tag: \"v2\" type: HIGHLIGHT", {"a", "b", "v2"}, 3},
+      {"cherry-pick id: \"b\"", {"a", "b", "b"}, 3},
+      {"cherry-pick id: \"b\" tag: \"picked\"", {"a", "b", "picked"}, 3},
+  };
+  for (const auto& [statement, labels, commits] : kCases) {
+    const std::string svg =
+        svgOf(std::string("gitGraph\ncommit id: \"a\"\nbranch dev\ncommit id: \"b\"\ncheckout main\n") + statement);
+    std::vector<std::string> drawn;
+    static const std::regex kTag("class=\"tm-mermaid__git-tag\"[^>]*>([^<]*)");
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), kTag); it != std::sregex_iterator(); ++it)
+      drawn.push_back((*it)[1]);
+    EXPECT_EQ(drawn, labels) << statement;
+    EXPECT_EQ(tagsOfClass(svg, "tm-mermaid__git-commit").size(), commits) << statement;
+  }
 }
 
 TEST(MermaidGitGraph, ReportsAGraphWithoutCommits) {

@@ -1,6 +1,12 @@
 // Mindmaps: node shapes, sides, subtree bands, colours and several top-level lines.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "../src/mermaid/diagram_source.hpp"
 #include "../src/mermaid/mindmap/mindmap_model.hpp"
 #include "support/mermaid_test_support.hpp"
 
@@ -30,6 +36,23 @@ TEST(MermaidMindmap, ReadsShapesAndParentsByIndentation) {
     EXPECT_EQ(nodes[i].depth, depth) << i;
   }
   EXPECT_EQ(nodes[0].children, (std::vector<std::size_t>{1, 3, 4, 5, 6}));
+}
+
+TEST(MermaidMindmap, ReadsBangsCloudsMarkdownIconsAndClasses) {
+  const auto nodes = parseMindmap(contentLines(
+      "mindmap\nroot))Bang((\n  ::icon(fa fa-book)\n  a)Cloud(\n  :::urgent large\n  b[\"`**Bold** and _it_`\"]\n  c:::hot\n"
+      "  d(Keep):::x y"));
+  const std::tuple<std::string_view, Shape, int> expected[] = {
+      {"Bang", Shape::Round, -1}, {"Cloud", Shape::Round, 0}, {"Bold and it", Shape::Rect, 0},
+      {"c", Shape::Round, 0},     {"Keep", Shape::Round, 0},
+  };
+  ASSERT_EQ(nodes.size(), std::size(expected));
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    const auto& [label, shape, parent] = expected[i];
+    EXPECT_EQ(nodes[i].box.label, label) << i;
+    EXPECT_EQ(nodes[i].box.shape, shape) << i;
+    EXPECT_EQ(nodes[i].parent, parent) << i;
+  }
 }
 
 TEST(MermaidMindmap, ChildrenAlternateSidesByLineNumber) {
@@ -81,6 +104,31 @@ TEST(MermaidMindmap, DeepNestingNeedsNoRecursion) {
   std::string source = "mindmap\n";
   for (int i = 0; i < 5000; ++i) source += std::string(static_cast<std::size_t>(i), ' ') + "n\n";
   EXPECT_EQ(tagsNamed(svgOf(source), "rect").size(), 5000u);
+}
+
+// Mindmap nodes carry no class the corpus checker could find, so their boxes are checked
+// here, on the laid-out model of every mindmap of the corpus.
+TEST(MermaidMindmap, NoTwoNodesOfTheCorpusOverlap) {
+  const auto folder = std::filesystem::path(__FILE__).parent_path() / "corpus" / "mermaid";
+  int sources = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with("mindmap-")) continue;
+    ++sources;
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const DiagramSource source(text);
+    auto nodes = parseMindmap(contentLines(source.strippedText()));
+    layOutMindmap(nodes);
+    for (std::size_t i = 0; i < nodes.size(); ++i)
+      for (std::size_t j = i + 1; j < nodes.size(); ++j) {
+        const auto& a = nodes[i];
+        const auto& b = nodes[j];
+        const bool apart = std::abs(a.cx - b.cx) * 2 >= a.box.w + b.box.w || std::abs(a.cy - b.cy) * 2 >= a.box.h + b.box.h;
+        EXPECT_TRUE(apart) << name << ": " << a.box.label << " overlaps " << b.box.label;
+      }
+  }
+  EXPECT_GT(sources, 0);
 }
 
 TEST(MermaidMindmap, ReportsAMindmapWithoutNodes) {

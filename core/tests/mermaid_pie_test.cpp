@@ -52,6 +52,7 @@ TEST(MermaidPie, SharesShowWholePercentsUnlessSlicesWouldLookAlike) {
   EXPECT_EQ(shares({2, 1, 1.01}), (Texts{"50%", "24.9%", "25.2%"}));
   EXPECT_EQ(shares({1, 1, 2}), (Texts{"25%", "25%", "50%"}));  // equal values need no decimal
   EXPECT_EQ(shares({1, 0}), (Texts{"100%", "0%"}));
+  EXPECT_EQ(shares({9650, 200, 120, 30}), (Texts{"97%", "2%", "1%", "0.3%"}));  // a real slice never shows 0%
 }
 
 TEST(MermaidPie, DrawsSlicesFromTheTopClockwiseWithALegend) {

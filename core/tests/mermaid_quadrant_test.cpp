@@ -21,7 +21,8 @@ TEST(MermaidQuadrant, PlacesPointsOnTheUnitSquareClamped) {
     EXPECT_EQ(attribute(points[i], "cx"), std::get<0>(centres[i]));
     EXPECT_EQ(attribute(points[i], "cy"), std::get<1>(centres[i]));
   }
-  EXPECT_NE(svg.find("<text class=\"tm-mermaid__quad-point-text\" x=\"424\" y=\"344\" dominant-baseline=\"central\">Out</text>"),
+  EXPECT_NE(svg.find("<text class=\"tm-mermaid__quad-point-text\" x=\"408\" y=\"344\" dominant-baseline=\"central\" "
+                     "text-anchor=\"end\">Out</text>"),
             std::string::npos);
   EXPECT_EQ(attribute(tagsNamed(svg, "svg")[0], "viewBox"), "0 0 440 384");
 }
@@ -43,6 +44,40 @@ TEST(MermaidQuadrant, DrawsQuadrantsAxesAndLabels) {
   EXPECT_NE(svg.find("<text class=\"tm-mermaid__quad-axis-label\" x=\"74\" y=\"210\" text-anchor=\"middle\" "
                      "transform=\"rotate(-90 74 210)\">Less \u2192 More</text>"),
             std::string::npos);
+}
+
+// Each case: a point statement, then the name drawn (empty: no point).
+TEST(MermaidQuadrant, ReadsPointsWithClassesAndStyles) {
+  const std::pair<const char*, const char*> kCases[] = {
+      {"A: [0.3, 0.6]", "A"},
+      {"Point B: [0.8, 0.1] color: #ff3300, radius: 10", "Point B"},
+      {"C:::hot: [0.2, 0.8]", "C"},
+      {"D ::: cold : [ .5 , .5 ] radius: 25, stroke-width: 5px", "D"},
+      {"classDef hot color: #ef4444", ""},
+      {"E: 0.3, 0.6", ""},
+  };
+  for (const auto& [statement, name] : kCases) {
+    const std::string svg = svgOf(std::string("quadrantChart\nx-axis X\n").append(statement));
+    const auto texts = tagsOfClass(svg, "tm-mermaid__quad-point-text");
+    if (std::string_view(name).empty()) {
+      EXPECT_TRUE(texts.empty()) << statement;
+      continue;
+    }
+    ASSERT_EQ(texts.size(), 1u) << statement;
+    EXPECT_NE(svg.find(std::string(">").append(name).append("</text>")), std::string::npos) << statement;
+  }
+}
+
+TEST(MermaidQuadrant, NamesNearTheRightEdgeGoLeftOfTheirPointOrWidenTheChart) {
+  const std::string svg = svgOf("quadrantChart\nFar right: [1, 0.5]\nLeft: [0, 0.5]");
+  const auto texts = tagsOfClass(svg, "tm-mermaid__quad-point-text");
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(attribute(texts[0], "x"), "408");  // 416 − 8, ending before the point
+  EXPECT_EQ(attribute(texts[0], "text-anchor"), "end");
+  EXPECT_EQ(attribute(texts[1], "text-anchor"), "");
+  // A long name in the middle fits neither side of the square: the chart grows to hold it.
+  const std::string wide = svgOf("quadrantChart\nRewrite the onboarding flow end to end: [0.8, 0.8]");
+  EXPECT_EQ(attribute(tagsNamed(wide, "svg")[0], "width"), "650");  // 352 + 8 + 38 × 7 + 24
 }
 
 TEST(MermaidQuadrant, ATitleAloneIsEmpty) {

@@ -39,6 +39,14 @@ TEST(MermaidSwimlane, TitleShiftsTheLanesDown) {
   EXPECT_EQ(attribute(tagsOfClass(svg, "tm-mermaid__lane")[0], "y"), "52");
 }
 
+TEST(MermaidSwimlane, ALongLaneNameWidensItsColumn) {
+  const std::string shortNames = svgOf("swimlane\nlane Ops\n  Deploy");
+  EXPECT_EQ(attribute(tagsOfClass(shortNames, "tm-mermaid__lane-divider")[0], "x1"), "140");  // 24 + 116
+  const std::string longName = svgOf("swimlane\nlane Implementation partner\n  Data import");
+  EXPECT_EQ(attribute(tagsOfClass(longName, "tm-mermaid__lane-divider")[0], "x1"), "209");  // 24 + 22 × 7.5 + 20
+  EXPECT_EQ(attribute(tagsOfClass(longName, "tm-mermaid__step")[0], "x"), "225");         // 16 after the column
+}
+
 TEST(MermaidSwimlane, NeedsALaneAndAStep) {
   EXPECT_EQ(errorOf("swimlane\nlane Only"), "No lanes or steps found in swimlane.");
   EXPECT_EQ(errorOf("swimlane\nstep without lane"), "No lanes or steps found in swimlane.");

@@ -1,6 +1,8 @@
 // Timelines: periods as columns, wrapped events, section strips.
 #include <gtest/gtest.h>
 
+#include "../src/mermaid/diagram_source.hpp"
+#include "../src/mermaid/timeline/timeline_model.hpp"
 #include "support/mermaid_test_support.hpp"
 
 namespace vellit {
@@ -34,18 +36,46 @@ TEST(MermaidTimeline, LongEventsWrapAndGrowTheirBoxes) {
 }
 
 TEST(MermaidTimeline, SectionsColourTheirPeriodsAndDrawStrips) {
-  const std::string svg = svgOf("timeline\ntitle T\n2019 : before\nsection A\n2020\n2021 : x\nsection B\n2022\n: alone");
+  const std::string svg = svgOf("timeline\ntitle T\n2019 : before\nsection A\n2020\n2021 : x\nsection B\n2022\n2023 : y");
   const auto strips = tagsNamed(svg, "rect");
   // Strips come first: one per run of periods in a section, none for the period before any section.
   EXPECT_EQ(strips[0], "<rect x=\"170\" y=\"54\" width=\"276\" height=\"22\" rx=\"4\" fill=\"#3b82f6\" fill-opacity=\"0.18\"/>");
   EXPECT_EQ(attribute(strips[1], "x"), "462");
-  EXPECT_EQ(attribute(strips[1], "width"), "276");  // B holds 2022 and the line that starts with ":"
+  EXPECT_EQ(attribute(strips[1], "width"), "276");  // B holds 2022 and 2023
   const auto periods = tagsOfClass(svg, "tm-mermaid__timeline-period");
   ASSERT_EQ(periods.size(), 5u);
   EXPECT_EQ(attribute(periods[0], "y"), "80");  // 24 + title 30 + sections 26
   EXPECT_EQ(attribute(periods[0], "fill"), "#3b82f6");
   EXPECT_EQ(attribute(periods[3], "fill"), "#22c55e");
-  EXPECT_NE(svg.find(">alone</text>"), std::string::npos);
+}
+
+// Each case: the source's lines after the header, then every period as "label: event | event".
+TEST(MermaidTimeline, ReadsPeriodsAndTheirEvents) {
+  const std::pair<const char*, std::vector<std::string>> kCases[] = {
+      {"2004 : Facebook : Google", {"2004: Facebook | Google"}},
+      {"2004 : Facebook\n     : Google\n2005 : YouTube", {"2004: Facebook | Google", "2005: YouTube"}},
+      {"2004\n: Facebook : Google", {"2004: Facebook | Google"}},
+      {": orphan : event", {"orphan: event"}},
+      {"09:00 : Keynote : Talks 10:30-11:00", {"09:00: Keynote | Talks 10:30-11:00"}},
+      {"Phase 1: Plan", {"Phase 1: Plan"}},
+  };
+  for (const auto& [lines, expected] : kCases) {
+    const vellit::mermaid::DiagramSource source(std::string("timeline\n") + lines);
+    const auto model = vellit::mermaid::parseTimeline(source.statements());
+    std::vector<std::string> periods;
+    for (const auto& period : model.periods) {
+      std::string text(period.label);
+      text += ':';
+      for (std::size_t i = 0; i < period.events.size(); ++i) text.append(i ? " | " : " ").append(period.events[i][0]);
+      periods.push_back(text);
+    }
+    EXPECT_EQ(periods, expected) << lines;
+  }
+}
+
+TEST(MermaidTimeline, AWordLongerThanALineIsNotBroken) {
+  const std::string svg = svgOf("timeline\n1885 : Sicherheitsniederrad");
+  EXPECT_NE(svg.find(">Sicherheitsniederrad</text>"), std::string::npos);
 }
 
 TEST(MermaidTimeline, ReportsATimelineWithoutPeriods) {

@@ -43,6 +43,16 @@ TEST(MermaidTreeview, NestsByIndentationWithGuidesToTheParent) {
   EXPECT_NE(svg.find(">main.cpp</text>"), std::string::npos);
 }
 
+TEST(MermaidTreeview, QuotedNamesAreShownWithoutTheirQuotes) {
+  const std::string svg = svgOf("treeView-beta\n\"My Documents\"\n  'notes.txt'\n  \"a\"b\"");
+  std::vector<std::string> labels;
+  for (const auto& tag : tagsOfClass(svg, "tm-mermaid__tree-label")) {
+    const std::size_t at = svg.find(tag) + tag.size();
+    labels.push_back(svg.substr(at, svg.find('<', at) - at));
+  }
+  EXPECT_EQ(labels, (std::vector<std::string>{"My Documents", "notes.txt", "a&quot;b"}));
+}
+
 TEST(MermaidTreeview, ReportsATreeWithoutItems) {
   EXPECT_EQ(errorOf("treeview\n   \n"), "No nodes found in treeview.");
 }

@@ -1,6 +1,8 @@
 // Venn diagrams: sets, regions, groups of overlapping circles.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "../src/mermaid/diagram_source.hpp"
 #include "../src/mermaid/venn/venn_model.hpp"
 #include "support/mermaid_test_support.hpp"
@@ -32,6 +34,14 @@ TEST(MermaidVenn, ReadsSetsAndRegions) {
   EXPECT_EQ(model.regions[1].setNames, (std::vector<std::string_view>{"a", "c"}));
 }
 
+TEST(MermaidVenn, RegionsNameSetsInAnyScript) {
+  const DiagramSource prepared("venn\nset Äpfel: Boskop\nset 梨\nintersect Äpfel, 梨 [Obst]");
+  const VennModel model = parseVenn(prepared.statements());
+  ASSERT_EQ(model.regions.size(), 1u);
+  EXPECT_EQ(model.regions[0].setNames, (std::vector<std::string_view>{"Äpfel", "梨"}));
+  EXPECT_EQ(model.regions[0].label, "Obst");
+}
+
 TEST(MermaidVenn, JoinedSetsOverlapAndOthersStandApart) {
   const std::string svg = svgOf("venn\nA\nB: b1, b2\nintersect a, B: z\nC\nintersect C, Nope");
   const auto circles = tagsOfClass(svg, "tm-mermaid__venn-circle");
@@ -49,6 +59,18 @@ TEST(MermaidVenn, JoinedSetsOverlapAndOthersStandApart) {
                        "dominant-baseline=\"central\" font-size=\"11px\" font-weight=\"500\" fill=\"currentColor\" opacity=\"0.85\">");
   EXPECT_NE(svg.find(">C \u2229 Nope</text>"), std::string::npos);  // an unlabelled region without items names its sets
   EXPECT_EQ(attribute(tagsNamed(svg, "svg")[0], "viewBox"), "0 0 533.68 212");
+}
+
+TEST(MermaidVenn, SetsTakeTheRingInTheirOwnOrderSoACycleMeetsItsNeighbours) {
+  // Found breadth-first, Autumn would be reached last and sit opposite Summer; in set order
+  // each pair of neighbours overlaps and the four region labels stand apart.
+  const std::string svg = svgOf(
+      "venn\nset Spring\nset Summer\nset Autumn\nset Winter\nintersect Spring, Summer [a]\nintersect Summer, Autumn [b]\n"
+      "intersect Autumn, Winter [c]\nintersect Winter, Spring [d]");
+  std::set<std::pair<std::string, std::string>> places;
+  for (const auto& label : tagsOfClass(svg, "tm-mermaid__venn-label"))
+    if (attribute(label, "font-size") == "11px") places.insert({attribute(label, "x"), attribute(label, "y")});
+  EXPECT_EQ(places.size(), 4u);
 }
 
 TEST(MermaidVenn, ThreeSetsSitOnARing) {

@@ -67,8 +67,17 @@ function _containersOfStructure(root: Element): ReadonlySet<Element> {
   return containers;
 }
 
-/** Whether inline markup shows nothing (white space, no-break spaces included, and nothing else). */
+/** A tag as the serialiser writes it: attribute values always in double quotes, none holding one. */
+const _SERIALISED_TAG = /<(?:[^>"]|"[^"]*")*>/g;
+
+/**
+ * Whether sanitised inline markup shows nothing (white space, no-break
+ * spaces included, and nothing else). Text outside the tags settles most
+ * cases without parsing: in serialised markup it is the text itself, with
+ * "&nbsp;" the only escape that stands for white space.
+ */
 function _isBlank(html: string, holder: HTMLTemplateElement): boolean {
+  if (html.replace(_SERIALISED_TAG, '').replaceAll('&nbsp;', ' ').trim() !== '') return false;
   holder.innerHTML = html;
   const content = holder.content;
   return (content.textContent ?? '').trim() === '' && content.querySelector('[data-mention-id]') === null;
@@ -236,12 +245,15 @@ function _isListChild(node: Node): boolean {
   return node.nodeType === Node.ELEMENT_NODE && ['LI', 'UL', 'OL'].includes((node as Element).tagName);
 }
 
+/** A start tag whose name holds a colon, as Office writes its own elements (<o:p>). */
+const _OFFICE_TAG = /<[a-z][^\s/>]*:/i;
+
 /** The blocks pasted HTML stands for; never throws, new blocks get fresh identifiers. */
 export function htmlToBlocks(html: string): Block[] {
   const doc = new DOMParser().parseFromString(html, 'text/html');
   const body = doc.body;
   if (!body) return [];
-  normaliseStyledInline(body);
+  normaliseStyledInline(body, _OFFICE_TAG.test(html));
   const collector = new BlockCollector(body);
   collector.children(body, _TOP);
   return collector.blocks;

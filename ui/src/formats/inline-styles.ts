@@ -53,10 +53,10 @@ function _unwrapOfficeElements(root: Element): void {
 /**
  * Rewrites, in place, the styled elements under `root` as the elements
  * their styles mean, drops colours that restate the defaults, and unwraps
- * Office's own elements.
+ * Office's own elements when the markup may hold any.
  */
-export function normaliseStyledInline(root: Element): void {
-  _unwrapOfficeElements(root);
+export function normaliseStyledInline(root: Element, mayHoldOfficeElements = true): void {
+  if (mayHoldOfficeElements) _unwrapOfficeElements(root);
   for (const element of Array.from(root.querySelectorAll<HTMLElement>('[style]'))) {
     const style = element.style;
     if (!style) continue;

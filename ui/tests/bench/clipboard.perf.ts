@@ -32,7 +32,7 @@ const htmlUnit = /<!--StartFragment-->([\s\S]*)<!--EndFragment-->/.exec(readFile
 function nativeImportMs(): number | null {
   const binary = repo('build/core/core_bench');
   if (!existsSync(binary)) return null;
-  const output = execFileSync(binary, ['--benchmark_filter=BM_MarkdownImport/1$', '--benchmark_format=json'], { encoding: 'utf8' });
+  const output = execFileSync(binary, ['--benchmark_filter=^BM_MarkdownImport/1(/|$)', '--benchmark_format=json'], { encoding: 'utf8' });
   const run = (JSON.parse(output) as { benchmarks: { real_time: number; time_unit: string }[] }).benchmarks[0];
   return run ? run.real_time : null;
 }

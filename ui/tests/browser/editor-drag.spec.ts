@@ -78,32 +78,47 @@ test.describe('dragging blocks', () => {
     await expect(handle(page)).toHaveCount(0);
   });
 
-  // Fails about one run in four while the processors are kept busy (stress-ng): the drag
-  // stays under way but the rows stop receiving dragover, so the drop line never shows.
-  // The cause is not found yet; until it is, the test would make the suite flaky.
-  test.fixme('in a windowed document of 1,000 blocks, a drag scrolls near the bottom edge and drops far below', async ({ page }) => {
+  test('in a windowed document of 1,000 blocks, a drag held near the bottom edge scrolls the view, and drops far below', async ({ page }) => {
     await page.setViewportSize({ width: 1000, height: 600 });
     await openEditor(page, []);
     await setBlocks(page, Array.from({ length: 1000 }, (_, i) => ({ id: `b${i}`, type: 'paragraph', content: `row ${i}` })));
     await expect(page.locator('.tm-block-editor__window[role="feed"]')).toBeVisible();
+    const bottom = await page.evaluate(() => {
+      const container = document.querySelector('tm-block-editor')!.scrollContainer;
+      return container instanceof Window ? innerHeight : container.getBoundingClientRect().bottom;
+    });
     await row(page, 'b1').hover();
     const grip = (await handle(page).boundingBox())!;
     await page.mouse.move(grip.x + grip.width / 2, grip.y + grip.height / 2);
     await page.mouse.down();
-    // Held near the bottom edge, the view scrolls until row 40 reaches the middle of the window.
-    await expect
-      .poll(
-        async () => {
-          await page.mouse.move(500, 585 + Math.round(Math.random() * 10));
-          const box = await page.locator('.tm-block-editor__row[data-block-id="b40"]').boundingBox();
-          return box !== null && box.y < 400;
+    // Held still inside the editor's edge band, the view keeps scrolling: the
+    // browser sends no events while the pointer rests.
+    await page.mouse.move(500, bottom - 25, { steps: 4 });
+    const scrolled = (): Promise<number> =>
+      page.evaluate(() => {
+        const container = document.querySelector('tm-block-editor')!.scrollContainer;
+        return container instanceof Window ? scrollY : container.scrollTop;
+      });
+    await expect.poll(scrolled).toBeGreaterThan(1500);
+    // Away from the edge the scrolling stops; the drop goes where the drop line shows as it happens.
+    await page.mouse.move(500, 300, { steps: 2 });
+    const target = await page.evaluate(() => document.elementFromPoint(500, 300)!.closest<HTMLElement>('.tm-block-editor__row')!.dataset['blockId']!);
+    await holdOver(page, target, 'below');
+    await page.evaluate(() =>
+      addEventListener(
+        'drop',
+        () => {
+          const line = document.querySelector<HTMLElement>('[class*="tm-block-editor__row--drag-over-"]');
+          (window as unknown as { dropLine: unknown }).dropLine = line && [line.dataset['blockId'], line.className.includes('--drag-over-below')];
         },
-        { timeout: 20_000 },
-      )
-      .toBe(true);
-    await holdOver(page, 'b40', 'below');
+        { capture: true, once: true },
+      ),
+    );
     await page.mouse.up();
-    await expect.poll(async () => (await ids(page)).indexOf('b1')).toBe(40);
-    expect((await ids(page)).length).toBe(1000);
+    await expect.poll(async () => (await ids(page)).indexOf('b1')).toBeGreaterThan(30);
+    const [lineId, below] = await page.evaluate(() => (window as unknown as { dropLine: [string, boolean] }).dropLine);
+    const order = await ids(page);
+    expect(order.indexOf('b1')).toBe(order.indexOf(lineId) + (below ? 1 : -1));
+    expect(order.length).toBe(1000);
   });
 });

@@ -70,6 +70,32 @@ test.describe('diagram block', () => {
     await expectShape(page, [['mermaid', 'graph TD']]);
   });
 
+  test('the view tabs are one Tab stop; Left/Right (wrapping), Home and End move between them and show their view', async ({ page }) => {
+    await openEditor(page, [{ id: 'm', type: 'mermaid', content: FLOW }]);
+    const tabs = row(page, 'm').getByRole('tab');
+    await expect(tabs).toHaveText(['Edit', 'Preview', 'Split']);
+    await tab(page, 'm', 'Preview').focus();
+    const steps: [string, string][] = [
+      ['ArrowRight', 'Split'],
+      ['ArrowRight', 'Edit'],
+      ['ArrowLeft', 'Split'],
+      ['Home', 'Edit'],
+      ['End', 'Split'],
+      ['ArrowLeft', 'Preview'],
+    ];
+    for (const [key, name] of steps) {
+      await page.keyboard.press(key);
+      await expect(tab(page, 'm', name)).toBeFocused();
+      await expect(tab(page, 'm', name)).toHaveAttribute('aria-selected', 'true');
+      await expect(tabs.and(page.locator('[tabindex="0"]'))).toHaveText([name]);
+    }
+    await expect(source(page, 'm')).toBeHidden();
+    await page.keyboard.press('Home');
+    await expect(source(page, 'm')).toBeVisible();
+    // The arrows stay with the tabs: the block is still the only one and its source unchanged.
+    await expectShape(page, [['mermaid', FLOW]]);
+  });
+
   test('edge style: ER curves and flowcharts go orthogonal by default; a choice is stored; pie charts offer none', async ({ page }) => {
     await openEditor(page, [
       { id: 'f', type: 'mermaid', content: FLOW },

@@ -1,4 +1,4 @@
-import { describe, expect, it } from 'vitest';
+import { describe, expect, it, vi } from 'vitest';
 import {
   anchorId,
   BLOCK_CATALOG,
@@ -106,6 +106,24 @@ describe('identifiers', () => {
     expect(first).toMatch(/^blk-\d+-[0-9a-z]{5}$/);
     const counter = (id: string): number => Number(id.split('-')[1]);
     expect(counter(second)).toBe(counter(first) + 1);
+  });
+
+  it('for a large paste are distinct, skip biased bytes, and draw random bytes a pool at a time', () => {
+    const draw = vi.spyOn(crypto, 'getRandomValues');
+    const ids = Array.from({ length: 20_000 }, () => newBlockId());
+    expect(draw.mock.calls.length).toBeLessThan(100);
+    draw.mockRestore();
+    expect(new Set(ids.map((id) => id.split('-')[2])).size).toBeGreaterThan(19_990);
+    // A pool of bytes all at or above the unbiased limit is skipped, never mapped to a character.
+    let refills = 0;
+    const biased = vi.spyOn(crypto, 'getRandomValues').mockImplementation((array) => {
+      new Uint8Array(array.buffer, array.byteOffset, array.byteLength).fill(refills++ === 0 ? 255 : 1);
+      return array;
+    });
+    const drained = Array.from({ length: 2_000 }, () => newBlockId());
+    expect(drained.at(-1)).toMatch(/-11111$/);
+    expect(drained.filter((id) => id.endsWith('-33333'))).toEqual([]);
+    biased.mockRestore();
   });
 });
 

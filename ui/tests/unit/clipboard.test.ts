@@ -24,7 +24,7 @@ describe('looksLikeMarkdown', () => {
   it.each([
     ['## Heading', true], ['  - item', true], ['* item', true], ['+ item', true], ['12. item', true],
     ['- [x] done', true], ['> quote', true], ['```js', true], ['---', true], [' * * *', true], ['___', true],
-    ['| a | b |', true], ['text\n# late heading', true],
+    ['| a | b |', true], ['text\n# late heading', true], ['text\r\n> quote', true], ['text\r- item', true], ['one\r\ntwo\rthree\n', false],
     ['plain words', false], ['#hashtag', false], ['-dash', false], ['1.5 litres', false], ['a | b', false], ['--', false],
   ])('%j → %s', (input, expected) => {
     expect(looksLikeMarkdown(input)).toBe(expected);

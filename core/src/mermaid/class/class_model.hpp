@@ -36,11 +36,21 @@ struct ClassNote {
   Box box;
 };
 
+// "namespace <name> { … }": the classes declared inside, drawn in a labelled box.
+struct ClassNamespace {
+  std::string name;
+  std::vector<int> members;  // class indices in order of declaration
+  Box box;                   // filled by the layout
+  double titleBand = 0;
+};
+
 struct ClassModel {
   NodeList classes;                   // one rect node per class; the label is the name
   std::vector<ClassMembers> members;  // parallel to `classes`
+  std::vector<int> groups;            // parallel to `classes`: namespace index, -1 for none
   std::vector<Relation> relations;
   std::vector<ClassNote> notes;
+  std::vector<ClassNamespace> namespaces;
 };
 
 // A class name without its generic parameters: "List~int~" → "List".
@@ -52,7 +62,8 @@ std::string genericText(std::string_view written);
 
 ClassModel parseClassDiagram(const std::vector<std::string_view>& statements);
 
-// Sizes the boxes, lays them out top-down and places the notes in a band above them.
+// Sizes the boxes, lays out each namespace's classes first and then the namespaces as
+// single boxes among the other classes, top-down, and places the notes in a band above.
 LayoutSize layoutClassDiagram(ClassModel& model);
 
 std::string writeClassDiagram(const ClassModel& model, LayoutSize size, EdgeStyle style);

@@ -32,7 +32,7 @@ constexpr RelationToken kRelationTokens[] = {
     {"--", RelationEnd::None, RelationEnd::None, false},
 };
 
-constexpr std::string_view kIgnoredKeywords[] = {"direction", "click", "style", "cssClass", "link"};
+constexpr std::string_view kIgnoredKeywords[] = {"direction", "click", "style", "cssClass", "link", "classDef", "callback"};
 
 bool isNameChar(char c) { return isWordChar(c) || c == '~'; }
 
@@ -99,18 +99,76 @@ class ClassParser {
   void statement(std::string_view s) {
     for (const auto keyword : kIgnoredKeywords)
       if (startsWithKeyword(s, keyword)) return;
-    if (note(s)) return;
-    if (const auto rest = afterKeywordAndSpace(s, "class")) {
-      const std::size_t end = nameEnd(*rest, 0);
-      const std::string_view after = trimSpace(rest->substr(end));
-      if (end > 0 && after == "{") return classBlock(rest->substr(0, end));
-      if (end > 0 && after.empty()) {
-        classIndex(rest->substr(0, end));
-        return;
-      }
+    if (s.starts_with('}')) {
+      currentNamespace_ = -1;
+      return;
     }
+    if (namespaceStart(s)) return;
+    if (note(s)) return;
+    if (annotationLine(s)) return;
+    if (const auto rest = afterKeywordAndSpace(s, "class"); rest && declaration(*rest)) return;
     if (relation(s)) return;
     member(s);
+  }
+
+  // "namespace <name> {": the classes declared up to the next "}" belong to it.
+  bool namespaceStart(std::string_view s) {
+    const auto rest = afterKeywordAndSpace(s, "namespace");
+    if (!rest || !rest->ends_with('{')) return false;
+    const std::string_view name = trimSpace(rest->substr(0, rest->size() - 1));
+    if (name.empty() || findSpace(name, 0) != name.size()) return false;
+    currentNamespace_ = static_cast<int>(model_.namespaces.size());
+    model_.namespaces.push_back({std::string(name), {}, {}, 0});
+    return true;
+  }
+
+  // "<<annotation>> <class>".
+  bool annotationLine(std::string_view s) {
+    if (!s.starts_with("<<")) return false;
+    const std::size_t close = s.find(">>");
+    if (close == std::string_view::npos) return false;
+    const std::string_view name = trimSpace(s.substr(close + 2));
+    if (name.empty() || nameEnd(name, 0) != name.size()) return false;
+    model_.members[static_cast<std::size_t>(classIndex(name))].annotation = trimSpace(s.substr(2, close - 2));
+    return true;
+  }
+
+  // "class <name>", optionally followed by `["label"]`, ":::style", "<<annotation>>" and
+  // "{" (a block of member lines), in that order.
+  bool declaration(std::string_view rest) {
+    const std::size_t end = nameEnd(rest, 0);
+    if (end == 0) return false;
+    std::string_view after = trimSpace(rest.substr(end));
+    std::optional<std::string_view> label;
+    if (after.starts_with("[\"")) {
+      const std::size_t close = after.find("\"]", 2);
+      if (close == std::string_view::npos) return false;
+      label = after.substr(2, close - 2);
+      after = trimSpace(after.substr(close + 2));
+    }
+    if (after.starts_with(":::")) after = trimSpace(after.substr(nameEnd(after, 3)));
+    std::string_view annotation;
+    if (after.starts_with("<<")) {
+      const std::size_t close = after.find(">>");
+      if (close == std::string_view::npos) return false;
+      annotation = trimSpace(after.substr(2, close - 2));
+      after = trimSpace(after.substr(close + 2));
+    }
+    if (!after.empty() && after != "{") return false;
+    const int index = classIndex(rest.substr(0, end));
+    declared(index);
+    if (label) model_.classes[index].label = *label;
+    if (!annotation.empty()) model_.members[static_cast<std::size_t>(index)].annotation = annotation;
+    if (after == "{") classBlock(index);
+    return true;
+  }
+
+  // A class declared inside a namespace joins it, unless it already joined one.
+  void declared(int index) {
+    int& group = model_.groups[static_cast<std::size_t>(index)];
+    if (currentNamespace_ < 0 || group >= 0) return;
+    group = currentNamespace_;
+    model_.namespaces[static_cast<std::size_t>(group)].members.push_back(index);
   }
 
   // `note "text"` or `note for <class> "text"`.
@@ -132,8 +190,7 @@ class ClassParser {
   }
 
   // "class <name> {" takes every statement up to one starting with "}" as a member.
-  void classBlock(std::string_view name) {
-    const int index = classIndex(name);
+  void classBlock(int index) {
     while (next_ < statements_.size()) {
       const std::string_view line = statements_[next_++];
       if (line.starts_with('}')) return;
@@ -186,13 +243,17 @@ class ClassParser {
   int classIndex(std::string_view written) {
     bool created = false;
     const int index = model_.classes.intern(className(written), &created);
-    if (created) model_.members.emplace_back();
+    if (created) {
+      model_.members.emplace_back();
+      model_.groups.push_back(-1);
+    }
     if (written.find('~') != std::string_view::npos) model_.classes[index].label = genericText(written);
     return index;
   }
 
   const std::vector<std::string_view>& statements_;
   std::size_t next_ = 1;
+  int currentNamespace_ = -1;
   ClassModel model_;
 };
 

@@ -4,6 +4,7 @@
 #include "../toolkit/svg_format.hpp"
 #include "../toolkit/text_measure.hpp"
 #include "class_box.hpp"
+#include "class_edges.hpp"
 #include "class_model.hpp"
 
 namespace vellit::mermaid {
@@ -96,6 +97,15 @@ void writeNote(std::string& out, const ClassNote& note, const ClassModel& model)
         .num("y", b.y + 7 + static_cast<double>(i + 1) * kLineHeight - 5).attr("text-anchor", "middle").text(note.lines[i]);
 }
 
+void writeNamespace(std::string& out, const ClassNamespace& space) {
+  const Box& b = space.box;
+  Tag(out, "rect").attr("class", "tm-mermaid__subgraph").num("x", b.x).num("y", b.y).num("width", b.w).num("height", b.h)
+      .attr("rx", "6").attr("ry", "6").close();
+  const double cx = b.x + b.w / 2;
+  Tag(out, "text").attr("class", "tm-mermaid__subgraph-title").num("x", cx).num("y", b.y + 21).attr("text-anchor", "middle")
+      .lines(space.name, cx, Tag::Stack::Downward);
+}
+
 }  // namespace
 
 std::string writeClassDiagram(const ClassModel& model, LayoutSize size, EdgeStyle style) {
@@ -105,14 +115,16 @@ std::string writeClassDiagram(const ClassModel& model, LayoutSize size, EdgeStyl
   openEnvelope(out, wholeSize(size.w), wholeSize(size.h));
   const std::string base = nextMarkerId("tm-mmd-cls-");
   writeMarkers(out, base);
-  for (const auto& relation : model.relations) {
+  for (const auto& space : model.namespaces)
+    if (!space.members.empty()) writeNamespace(out, space);
+  const std::vector<EdgeRoute> routes = routeRelations(model, style);
+  for (std::size_t i = 0; i < model.relations.size(); ++i) {
+    const Relation& relation = model.relations[i];
     Attributes extra;
     if (relation.dashed) extra.emplace_back("stroke-dasharray", "5 4");
     if (relation.tail != RelationEnd::None) extra.emplace_back("marker-start", markerUrl(base, relation.tail));
     if (relation.head != RelationEnd::None) extra.emplace_back("marker-end", markerUrl(base, relation.head));
-    const GraphNode& from = boxes[static_cast<std::size_t>(relation.from)];
-    const GraphNode& to = boxes[static_cast<std::size_t>(relation.to)];
-    writeEdge(out, routeEdge(from, to, true, style), extra, relation.label, nullptr);
+    writeEdge(out, routes[i], extra, relation.label, nullptr);
   }
   for (std::size_t i = 0; i < boxes.size(); ++i) writeClassBox(out, boxes[i], model.members[i]);
   for (const auto& note : model.notes) writeNote(out, note, model);

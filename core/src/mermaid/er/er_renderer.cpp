@@ -10,11 +10,15 @@ namespace vellit::mermaid {
 namespace {
 
 constexpr double kErRankGap = 120;
+// Attribute lines are set in a 12px monospace face, about 7.2 units a character, so they
+// are measured wider than the name: a long attribute line stays inside its box.
+constexpr double kAttributeCharWidth = 7.5;
 
 void sizeEntity(GraphNode& box, const std::vector<std::string>& attributes) {
-  std::size_t widest = labelWidth(box.label) + 2;
-  for (const auto& line : attributes) widest = std::max(widest, textLength(line));
-  box.w = std::max(110.0, static_cast<double>(widest) * kCharWidth + 20);
+  std::size_t widestAttribute = 0;
+  for (const auto& line : attributes) widestAttribute = std::max(widestAttribute, textLength(line));
+  box.w = std::max({110.0, static_cast<double>(labelWidth(box.label) + 2) * kCharWidth + 20,
+                    static_cast<double>(widestAttribute) * kAttributeCharWidth + 20});
   box.h = 28 + (attributes.empty() ? 0 : static_cast<double>(attributes.size()) * kLineHeight + 8);
 }
 

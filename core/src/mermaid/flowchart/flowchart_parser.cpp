@@ -6,7 +6,7 @@
 #include "../toolkit/source_text.hpp"
 #include "edge_forms.hpp"
 #include "flowchart_model.hpp"
-#include "markdown_label.hpp"
+#include "label_wrapping.hpp"
 #include "node_reference.hpp"
 #include "node_styles.hpp"
 
@@ -18,15 +18,21 @@ constexpr std::pair<std::string_view, Direction> kDirections[] = {
     {"TB", Direction::TB}, {"TD", Direction::TB}, {"BT", Direction::BT}, {"RL", Direction::RL}, {"LR", Direction::LR},
 };
 
-// Statements that link nodes or style edges, which the drawing ignores.
+// Statements that link nodes or style edges, which the drawing ignores, and a `direction`
+// line outside every subgraph.
 constexpr std::string_view kIgnoredKeywords[] = {"direction", "click", "linkStyle"};
+
+// The direction named by the two characters at `at`, if any.
+std::optional<Direction> directionAt(std::string_view text, std::size_t at) {
+  const std::string_view token = text.substr(skipSpace(text, at)).substr(0, 2);
+  for (const auto& [name, direction] : kDirections)
+    if (equalsIgnoringCase(token, name)) return direction;
+  return std::nullopt;
+}
 
 Direction headerDirection(std::string_view header) {
   const std::size_t keyword = startsWithKeyword(header, "graph") ? 5 : 9;  // "flowchart"
-  const std::string_view token = header.substr(skipSpace(header, keyword)).substr(0, 2);
-  for (const auto& [name, direction] : kDirections)
-    if (equalsIgnoringCase(token, name)) return direction;
-  return Direction::TB;
+  return directionAt(header, keyword).value_or(Direction::TB);
 }
 
 // Where the statement starting at `start` ends: the next ";" outside double quotes, or
@@ -48,6 +54,10 @@ class FlowchartParser {
       if (!open_.empty()) closeSubgraph();
       return;
     }
+    if (startsWithKeyword(text, "direction") && !open_.empty()) {
+      model_.subgraphs[static_cast<std::size_t>(open_.back())].direction = directionAt(text, 9);
+      return;
+    }
     for (const auto keyword : kIgnoredKeywords)
       if (startsWithKeyword(text, keyword)) return;
     if (styles_.statement(text)) return;
@@ -55,6 +65,7 @@ class FlowchartParser {
   }
 
   FlowchartModel finish(Direction direction) {
+    dropNodesNamingSubgraphs();
     model_.direction = direction;
     styles_.apply(model_.nodes);
     return std::move(model_);
@@ -63,6 +74,7 @@ class FlowchartParser {
  private:
   void openSubgraph(std::string_view rest) {
     Subgraph subgraph;
+    subgraph.parent = open_.empty() ? -1 : open_.back();
     const std::size_t bracket = rest.find_first_of("[({");
     if (bracket != std::string_view::npos) {
       subgraph.id = trimSpace(rest.substr(0, bracket));
@@ -95,9 +107,11 @@ class FlowchartParser {
     if (!ref->className.empty()) styles_.assignClass(ref->id, ref->className);
     bool created = false;
     const int index = model_.nodes.intern(ref->id, &created);
+    if (created) explicit_.push_back(0);
+    if (ref->explicitForm) explicit_[static_cast<std::size_t>(index)] = 1;
     if (created || ref->explicitForm) {
       GraphNode& node = model_.nodes[index];
-      node.label = std::move(ref->label);
+      node.label = wrapNodeLabel(std::move(ref->label));
       node.shape = ref->shape;
     }
     if (!open_.empty()) {  // the innermost subgraph reaches it; its parents when it closes
@@ -112,16 +126,22 @@ class FlowchartParser {
     return index;
   }
 
+  struct Endpoint {
+    int node;
+    int cluster = -1;  // the subgraph meant, when the edge is written to one
+  };
+
   // An edge's end. A plain id that names an earlier subgraph holding nodes (its own or
-  // its nested subgraphs') means the subgraph: the edge then enters at the first node
-  // mentioned inside it or leaves from the last one, and no node of that name is made.
-  std::optional<int> endpoint(std::string_view text, bool isTarget) {
+  // its nested subgraphs') means the subgraph: the first node mentioned inside it stands
+  // for it as a target and the last one as a source, and no node of that name is made.
+  std::optional<Endpoint> endpoint(std::string_view text, bool isTarget) {
     const std::string_view id = trimSpace(text);
     if (const auto it = subgraphIndex_.find(std::string(id)); it != subgraphIndex_.end()) {
       const auto [first, last] = reach_[static_cast<std::size_t>(it->second)];
-      if (first >= 0 && model_.nodes.find(id) < 0) return isTarget ? first : last;
+      if (first >= 0 && model_.nodes.find(id) < 0) return Endpoint{isTarget ? first : last, it->second};
     }
-    return reference(text);
+    if (const auto node = reference(text)) return Endpoint{*node};
+    return std::nullopt;
   }
 
   // "A --> B --> C": each edge's right text, when it is itself an edge, gives its left
@@ -142,12 +162,57 @@ class FlowchartParser {
     for (const auto& part : chain) {
       const auto from = endpoint(part.left, /*isTarget=*/false);
       const auto to = endpoint(part.right, /*isTarget=*/true);
-      if (from && to) model_.edges.push_back({*from, *to, markdownLabel(part.label), part.directed, part.style});
+      if (from && to)
+        model_.edges.push_back(
+            {from->node, to->node, edgeLabel(part.label), part.directed, part.style, from->cluster, to->cluster});
     }
     return true;
   }
 
+  // An edge written before the subgraph it names made a plain node of that name: the
+  // edge now meets the subgraph (as one written after it does) and the node goes, unless
+  // it has a label or shape of its own or lies in a subgraph.
+  void dropNodesNamingSubgraphs() {
+    if (subgraphIndex_.empty()) return;
+    auto& nodes = model_.nodes.nodes();
+    std::vector<int> meant(nodes.size(), -1);  // per node: the subgraph its name means
+    bool any = false;
+    for (std::size_t n = 0; n < nodes.size(); ++n) {
+      const auto it = subgraphIndex_.find(nodes[n].id);
+      if (it == subgraphIndex_.end() || explicit_[n] || reach_[static_cast<std::size_t>(it->second)].first < 0) continue;
+      meant[n] = it->second;
+      any = true;
+    }
+    if (!any) return;
+    for (const auto& subgraph : model_.subgraphs)
+      for (const int member : subgraph.members) meant[static_cast<std::size_t>(member)] = -1;
+    NodeList kept;
+    std::vector<int> index(nodes.size(), -1);
+    for (std::size_t n = 0; n < nodes.size(); ++n) {
+      if (meant[n] >= 0) continue;
+      index[n] = kept.intern(nodes[n].id);
+      kept[index[n]] = std::move(nodes[n]);
+    }
+    const auto end = [&](int& node, int& cluster, bool isTarget) {
+      const int subgraph = meant[static_cast<std::size_t>(node)];
+      if (subgraph >= 0) {
+        const auto [first, last] = reach_[static_cast<std::size_t>(subgraph)];
+        node = isTarget ? first : last;
+        cluster = subgraph;
+      }
+      node = index[static_cast<std::size_t>(node)];
+    };
+    for (auto& edge : model_.edges) {
+      end(edge.from, edge.fromCluster, /*isTarget=*/false);
+      end(edge.to, edge.toCluster, /*isTarget=*/true);
+    }
+    for (auto& subgraph : model_.subgraphs)
+      for (int& member : subgraph.members) member = index[static_cast<std::size_t>(member)];
+    model_.nodes = std::move(kept);
+  }
+
   FlowchartModel model_;
+  std::vector<char> explicit_;  // per node: a label or shape was given
   NodeStyles styles_;
   std::vector<int> open_;  // indices of the open subgraphs, innermost last
   std::unordered_map<std::string, int> subgraphIndex_;  // first subgraph of each id

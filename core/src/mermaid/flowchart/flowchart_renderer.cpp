@@ -1,4 +1,5 @@
 #include "../kind_renderers.hpp"
+#include "../layered/cluster_directions.hpp"
 #include "../layered/graph_writer.hpp"
 #include "../layered/layered_layout.hpp"
 #include "../layered/node_sizing.hpp"
@@ -12,8 +13,10 @@ RenderResult renderFlowchart(const DiagramSource& source, const MermaidOptions& 
   if (model.nodes.empty()) return RenderResult::failure("No nodes found in diagram.");
   auto& nodes = model.nodes.nodes();
   for (auto& node : nodes) sizeNode(node);
-  LayoutSize size = layoutGraph(nodes, model.edges, model.direction, kRankGap, &model.subgraphs);
-  placeSubgraphBoxes(nodes, model.subgraphs, size);
+  LayoutSize size = model.subgraphs.empty()
+                        ? layoutGraph(nodes, model.edges, model.direction)
+                        : layoutWithOwnDirections(nodes, model.edges, model.direction, kRankGap, model.subgraphs);
+  fitSubgraphBoxes(nodes, model.subgraphs, size);
   return RenderResult::success(writeGraph(nodes, model.edges, size, isVertical(model.direction), model.subgraphs,
                                           options.edgeStyle.value_or(EdgeStyle::Curve)));
 }

@@ -1,6 +1,7 @@
 // Gantt chart layout and drawing: task labels in a column at the left, bars on a day
 // axis to the right, one row per task, sections as tinted bands.
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "../kind_renderers.hpp"
@@ -23,10 +24,21 @@ constexpr double kSectionHeader = 22;
 constexpr double kBarHeight = 20;
 constexpr double kMilestoneHalf = 10;
 constexpr double kTickSteps[] = {1, 2, 7, 14, 30, 60, 90, 180, 365};
+// Steps of charts shorter than a day, in minutes.
+constexpr double kTimeTickSteps[] = {1, 2, 5, 10, 15, 30, 60, 120, 180, 360, 720};
 constexpr double kMaxTicks = 12;
+constexpr double kMinuteInDays = 1.0 / 1440;
+constexpr double kAxisLabelGap = 4;       // at least between two axis labels
+constexpr double kAxisCharWidth = 6.5;    // the axis text is smaller than other labels
+constexpr std::string_view kDayAxisFormat = "%m-%d";
+constexpr std::string_view kTimeAxisFormat = "%H:%M";
 
 struct GanttLayout {
   double band = 0;
+  bool withinADay = false;   // the whole chart spans less than a day: minutes count
+  std::string_view axisFormat;
+  double step = 0;           // between ticks, in days
+  double firstTick = 0;      // the earliest start, or for a chart of hours the first whole step
   double chartLeft = 0, rowsTop = 0, contentBottom = 0;
   double first = 0, last = 0;  // earliest start and latest end
   double span = 0, scale = 0;
@@ -37,6 +49,41 @@ struct GanttLayout {
 };
 
 double roundHalfUp(double v) { return std::floor(v + 0.5); }
+
+// How far past the latest end a tick may still stand (rounding of the day numbers).
+double tickTolerance(const GanttLayout& layout) { return 0.001 * std::min(1.0, layout.step); }
+
+// The text of the tick at `day`. With the chart's own day format the tick shows its day
+// rounded to a whole day.
+std::string axisLabel(const GanttLayout& layout, double day) {
+  // Days this far out have no calendar date worth showing; keep the arithmetic in range.
+  day = std::clamp(day, -1e12, 1e12);
+  if (layout.axisFormat == kDayAxisFormat) return monthAndDay(static_cast<long long>(roundHalfUp(day)));
+  return formatAxisDate(day, layout.axisFormat);
+}
+
+// The width of the widest label the axis format can give (a sample of long names).
+double widestAxisLabel(const GanttLayout& layout) {
+  constexpr double kWednesdaySeptember = 20'710.5;  // 2026-09-30 12:00, long day and month names
+  return static_cast<double>(textLength(formatAxisDate(kWednesdaySeptember, layout.axisFormat))) * kAxisCharWidth;
+}
+
+// The first step that keeps the axis to about twelve ticks; further steps while the
+// labels would touch.
+double tickStep(const GanttLayout& layout, double labelWidth) {
+  const auto fits = [&](double step) {
+    return layout.span / step <= kMaxTicks && step * layout.scale >= labelWidth + kAxisLabelGap;
+  };
+  if (layout.withinADay) {
+    for (const double minutes : kTimeTickSteps)
+      if (fits(minutes * kMinuteInDays)) return minutes * kMinuteInDays;
+    return 1;
+  }
+  for (const double step : kTickSteps)
+    if (fits(step)) return step;
+  const double fewest = std::ceil(layout.span / kMaxTicks);
+  return std::max(fewest, std::ceil((labelWidth + kAxisLabelGap) / layout.scale));
+}
 
 GanttLayout layOut(const GanttModel& model) {
   GanttLayout layout;
@@ -50,8 +97,19 @@ GanttLayout layOut(const GanttModel& model) {
     layout.last = std::max(layout.last, task.end);
   }
   const double labelColumn = std::max(120.0, static_cast<double>(longestLabel) * kCharWidth + 20);
-  layout.span = std::max(1.0, layout.last - layout.first);
-  layout.scale = std::min(40.0, std::max(6.0, 640 / layout.span));
+  // A chart of hours and minutes gets the full width for its span; a chart of days keeps
+  // between 6 and 40 units a day.
+  layout.withinADay = layout.last - layout.first < 1 &&
+                      (layout.first != std::floor(layout.first) || layout.last != std::floor(layout.last));
+  if (layout.withinADay) {
+    layout.span = std::max(kMinuteInDays, layout.last - layout.first);
+    layout.scale = 640 / layout.span;
+  } else {
+    layout.span = std::max(1.0, layout.last - layout.first);
+    layout.scale = std::min(40.0, std::max(6.0, 640 / layout.span));
+  }
+  layout.axisFormat = !model.axisFormat.empty() ? model.axisFormat : layout.withinADay ? kTimeAxisFormat : kDayAxisFormat;
+  layout.step = tickStep(layout, widestAxisLabel(layout));
   const double chartWidth = roundHalfUp(layout.span * layout.scale);
   layout.chartLeft = kMargin + labelColumn;
   layout.rowsTop = kMargin + layout.band + kAxisBand;
@@ -64,7 +122,12 @@ GanttLayout layOut(const GanttModel& model) {
     cursor += kRowHeight + kRowGap;
   }
   layout.contentBottom = cursor - kRowGap;
-  layout.width = layout.chartLeft + chartWidth + kMargin;
+  layout.firstTick = layout.withinADay ? std::ceil(layout.first / layout.step - 1e-9) * layout.step : layout.first;
+  // The last axis label may reach beyond the chart.
+  const double lastTick =
+      layout.firstTick + std::floor((layout.last - layout.firstTick) / layout.step + tickTolerance(layout) / layout.step) * layout.step;
+  const double labelReach = static_cast<double>(textLength(axisLabel(layout, lastTick))) * kCharWidth / 2;  // the checkers' wider measure
+  layout.width = std::max(layout.chartLeft + chartWidth, layout.xOf(lastTick) + labelReach) + kMargin;
   layout.height = layout.contentBottom + kMargin;
   return layout;
 }
@@ -90,26 +153,36 @@ void writeSectionBands(std::string& out, const GanttModel& model, const GanttLay
   }
 }
 
-double tickStep(double span) {
-  for (const double step : kTickSteps)
-    if (span / step <= kMaxTicks) return step;
-  return std::ceil(span / kMaxTicks);
-}
-
 void writeAxis(std::string& out, const GanttLayout& layout) {
-  const double step = tickStep(layout.span);
   // At most 13 ticks by the choice of step; the bound only guards against rounding.
   for (int k = 0; k <= 2 * kMaxTicks; ++k) {
-    const double day = layout.first + k * step;
-    if (!(day <= layout.last + 0.001)) break;
+    const double day = layout.firstTick + k * layout.step;
+    if (!(day <= layout.last + tickTolerance(layout))) break;
     const double x = layout.xOf(day);
     Tag(out, "line").attr("class", "tm-mermaid__gantt-grid").num("x1", x).num("y1", layout.rowsTop - 6).num("x2", x)
         .num("y2", layout.contentBottom).close();
-    // Days this far out have no calendar date worth showing; keep the arithmetic in range.
-    const double whole = std::clamp(roundHalfUp(day), -1e12, 1e12);
     Tag(out, "text").attr("class", "tm-mermaid__gantt-axis").num("x", x).num("y", kMargin + layout.band + 12)
-        .attr("text-anchor", "middle").text(monthAndDay(static_cast<long long>(whole)));
+        .attr("text-anchor", "middle").text(axisLabel(layout, day));
   }
+}
+
+// The current day as a day number (fraction for the time of day), from the system clock.
+double today() {
+  using namespace std::chrono;
+  return duration<double>(system_clock::now().time_since_epoch()).count() / 86'400;
+}
+
+// A vertical line at the current time, when it falls within the chart.
+void writeTodayMarker(std::string& out, const GanttModel& model, const GanttLayout& layout) {
+  if (model.todayMarker == TodayMarker::Off) return;
+  const double now = today();
+  if (now < layout.first || now > layout.last) return;
+  const double x = layout.xOf(now);
+  Tag line(out, "line");
+  line.attr("class", "tm-mermaid__gantt-today").num("x1", x).num("y1", layout.rowsTop - 6).num("x2", x)
+      .num("y2", layout.contentBottom);
+  if (!model.todayColour.empty()) line.escaped("stroke", model.todayColour);
+  line.close();
 }
 
 void writeTask(std::string& out, const GanttTask& task, double rowTop, const GanttLayout& layout) {
@@ -142,6 +215,7 @@ RenderResult renderGanttChart(const DiagramSource& source, const MermaidOptions&
   writeSectionBands(out, model, layout);
   writeAxis(out, layout);
   for (std::size_t i = 0; i < model.tasks.size(); ++i) writeTask(out, model.tasks[i], layout.rowTops[i], layout);
+  writeTodayMarker(out, model, layout);
   closeEnvelope(out);
   return RenderResult::success(std::move(out));
 }

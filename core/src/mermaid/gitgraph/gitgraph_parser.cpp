@@ -36,7 +36,8 @@ class GitParser {
     if (const auto rest = afterKeywordAndSpace(s, "branch")) return branch(firstWord(*rest));
     if (const auto rest = afterKeywordAndSpace(s, "checkout")) return checkout(firstWord(*rest));
     if (const auto rest = afterKeywordAndSpace(s, "switch")) return checkout(firstWord(*rest));
-    if (const auto rest = afterKeywordAndSpace(s, "merge")) return merge(firstWord(*rest));
+    if (const auto rest = afterKeywordAndSpace(s, "merge")) return merge(firstWord(*rest), *rest);
+    if (startsWithKeyword(s, "cherry-pick")) return commit(s.substr(11));
     if (startsWithKeyword(s, "commit")) commit(s.substr(6));
   }
 
@@ -55,16 +56,19 @@ class GitParser {
     if (const auto it = lanes_.find(name); it != lanes_.end()) current_ = it->second;
   }
 
-  void merge(std::string_view name) {
+  void merge(std::string_view name, std::string_view attributes) {
     const auto merged = lanes_.find(name);
-    const std::size_t commit = add({}, /*merge=*/true);
+    const std::size_t commit = add(commitLabel(attributes.substr(name.size())), /*merge=*/true);
     if (merged != lanes_.end() && heads_[merged->second]) model_.edges.push_back({*heads_[merged->second], commit, merged->second});
   }
 
-  void commit(std::string_view attributes) {
+  void commit(std::string_view attributes) { add(commitLabel(attributes), /*merge=*/false); }
+
+  // What a commit or merge shows: its tag, else its id, else nothing.
+  static std::string_view commitLabel(std::string_view attributes) {
     auto label = quotedAttribute(attributes, "tag");
     if (!label) label = quotedAttribute(attributes, "id");
-    add(label.value_or(std::string_view{}), /*merge=*/false);
+    return label.value_or(std::string_view{});
   }
 
   // A new commit on the current branch, joined to its head; it becomes the head.

@@ -36,9 +36,9 @@ EdgeRoute selfLoop(const GraphNode& s, bool vertical) {
   return {d.str(), {(start.x + end.x) / 2, side + kLoopReach}};
 }
 
-// Orthogonal path between facing sides: along the flow to a middle line, across on it,
-// and along the flow again, with rounded turns.
-std::string orthogonalStep(Point from, Point to, bool vertical) {
+// Orthogonal path between facing sides: along the flow to a middle line (halfway, moved
+// by `laneShift`), across on it, and along the flow again, with rounded turns.
+std::string orthogonalStep(Point from, Point to, bool vertical, double laneShift = 0) {
   from = rounded(from);
   to = rounded(to);
   PathData d;
@@ -53,7 +53,7 @@ std::string orthogonalStep(Point from, Point to, bool vertical) {
     d.line(to);
     return d.str();
   }
-  const double m = roundCoord((f1 + f2) / 2);
+  const double m = roundCoord((f1 + f2) / 2 + laneShift);
   const double r1 = std::min(kElbowRadius, std::abs(m - f1) / 2);
   const double r2 = std::min(kElbowRadius, std::abs(f2 - m) / 2);
   const double ra = std::min(kElbowRadius, std::abs(a2 - a1) / 2);
@@ -146,6 +146,25 @@ EdgeRoute detour(const GraphNode& s, const GraphNode& t, bool vertical, EdgeStyl
 
 }  // namespace
 
+EdgeRoute routeAcross(const GraphNode& s, const GraphNode& t, bool vertical, EdgeStyle style) {
+  Point from, to;
+  double approached;
+  if (vertical) {
+    const bool right = t.x >= s.x;
+    from = {right ? s.x + s.w : s.x, s.y + s.h / 2};
+    approached = right ? t.x : t.x + t.w;
+    to = {approached + (right ? -kArrowGap : kArrowGap), t.y + t.h / 2};
+  } else {
+    const bool down = t.y >= s.y;
+    from = {s.x + s.w / 2, down ? s.y + s.h : s.y};
+    approached = down ? t.y : t.y + t.h;
+    to = {t.x + t.w / 2, approached + (down ? -kArrowGap : kArrowGap)};
+  }
+  std::string d = style == EdgeStyle::Ortho ? orthogonalStep(from, to, !vertical)
+                                            : curvedStep(from, to, approached, !vertical);
+  return {std::move(d), mid(from, to)};
+}
+
 EdgeRoute routeEdge(const GraphNode& source, const GraphNode& target, bool vertical, EdgeStyle style) {
   if (&source == &target) return selfLoop(source, vertical);
   if (target.rank == source.rank + 1) return adjacentStep(source, target, vertical, style);
@@ -164,6 +183,10 @@ void writeEdge(std::string& out, const EdgeRoute& route, const Attributes& extra
   } else {
     writeEdgeLabel(out, makeEdgeLabel(label, route.labelAnchor));
   }
+}
+
+std::string orthogonalLanePath(Point from, Point to, bool vertical, double laneShift) {
+  return orthogonalStep(from, to, vertical, laneShift);
 }
 
 }  // namespace vellit::mermaid

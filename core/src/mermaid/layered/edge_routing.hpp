@@ -28,10 +28,19 @@ struct EdgeRoute {
 // the arrowhead sits.
 EdgeRoute routeEdge(const GraphNode& source, const GraphNode& target, bool vertical, EdgeStyle style);
 
+// The path between two rectangles side by side across the flow (a subgraph's box beside
+// another), joining their facing sides: right and left in TB/BT, bottom and top in LR/RL.
+EdgeRoute routeAcross(const GraphNode& source, const GraphNode& target, bool vertical, EdgeStyle style);
+
 // `<path class="tm-mermaid__edge" d=… fill="none" …extra/>`. A non-empty label goes to
 // `collector` when there is one (to be separated and drawn later), else right after the
 // path.
 void writeEdge(std::string& out, const EdgeRoute& route, const Attributes& extra, std::string_view label,
                std::vector<EdgeLabel>* collector);
+
+// The orthogonal path between two points on facing sides (along the flow), turning on the
+// line halfway between them moved by `laneShift` along the flow: for kinds that attach
+// several edges to one side and spread the edges of one gap over separate lanes.
+std::string orthogonalLanePath(Point from, Point to, bool vertical, double laneShift);
 
 }  // namespace vellit::mermaid

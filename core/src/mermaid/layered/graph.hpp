@@ -43,6 +43,7 @@ struct GraphNode {
   NodeColours colours;
   int rank = 0;
   double x = 0, y = 0, w = 0, h = 0;  // top-left corner and size
+  bool flowsVertically = true;  // the layout placed it in ranks that flow up or down
 };
 
 struct GraphEdge {
@@ -51,6 +52,11 @@ struct GraphEdge {
   std::string label;
   bool directed = true;
   LineStyle style = LineStyle::Solid;
+  // A flowchart edge written to or from a subgraph as a whole: the subgraph's index, else
+  // -1. `from`/`to` then name the member that stands for it in the layout, and the edge is
+  // drawn to the subgraph's border.
+  int fromCluster = -1;
+  int toCluster = -1;
 };
 
 struct Box {
@@ -61,7 +67,9 @@ struct Subgraph {
   std::string id;
   std::string label;
   std::vector<int> members;  // node indices in order of first mention inside, no repeats
-  std::optional<Box> box;    // none when the subgraph has no members
+  int parent = -1;           // the subgraph it was opened in, always an earlier one; -1 for none
+  std::optional<Direction> direction;  // from a `direction` line inside it
+  std::optional<Box> box;    // none when neither it nor a nested subgraph holds a node
 };
 
 // Diagram size from the layout (fractional; envelopes round it).

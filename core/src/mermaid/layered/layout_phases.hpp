@@ -35,9 +35,12 @@ void alignSubgraphRanks(std::vector<int>& ranks, const std::vector<GraphEdge>& e
 // sweeps (down, up, down, up) that use every edge, back edges included.
 std::vector<std::vector<int>> orderRanks(const std::vector<int>& ranks, const std::vector<GraphEdge>& edges);
 
-// position: coordinates of every node, rank by rank, centred across the widest rank;
-// room for detours; the diagram size; mirrored for BT and RL.
+// position: coordinates of every node. Across the flow each rank is centred across the
+// widest; each subgraph that holds nodes is a column of its own there (cluster_columns)
+// and gets its box, the ranks it starts and ends in moving apart where its padding needs
+// room. Then room for detours, the diagram size, and the mirror image for BT and RL.
 LayoutSize positionNodes(std::vector<GraphNode>& nodes, const std::vector<std::vector<int>>& rankLists,
-                         const std::vector<GraphEdge>& edges, Direction direction, double rankGap);
+                         const std::vector<GraphEdge>& edges, Direction direction, double rankGap,
+                         std::vector<Subgraph>* subgraphs);
 
 }  // namespace vellit::mermaid

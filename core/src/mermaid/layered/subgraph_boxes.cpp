@@ -7,30 +7,13 @@
 
 namespace vellit::mermaid {
 
-namespace {
-
-constexpr double kSidePadding = 16;
-constexpr double kTitleBand = 28;
-
-}  // namespace
-
-void placeSubgraphBoxes(std::vector<GraphNode>& nodes, std::vector<Subgraph>& subgraphs, LayoutSize& size) {
+void fitSubgraphBoxes(std::vector<GraphNode>& nodes, std::vector<Subgraph>& subgraphs, LayoutSize& size) {
   constexpr double kInf = std::numeric_limits<double>::infinity();
   double minX = kInf, minY = kInf, maxRight = -kInf, maxBottom = -kInf;
   bool anyBox = false;
-  for (auto& subgraph : subgraphs) {
-    if (subgraph.members.empty()) continue;
-    double left = kInf, top = kInf, right = -kInf, bottom = -kInf;
-    for (const int member : subgraph.members) {
-      const GraphNode& n = nodes[static_cast<std::size_t>(member)];
-      left = std::min(left, n.x);
-      top = std::min(top, n.y);
-      right = std::max(right, n.x + n.w);
-      bottom = std::max(bottom, n.y + n.h);
-    }
-    const Box box{left - kSidePadding, top - kTitleBand, (right - left) + 2 * kSidePadding,
-                  (bottom - top) + kTitleBand + kSidePadding};
-    subgraph.box = box;
+  for (const auto& subgraph : subgraphs) {
+    if (!subgraph.box) continue;
+    const Box& box = *subgraph.box;
     anyBox = true;
     minX = std::min(minX, box.x);
     minY = std::min(minY, box.y);

@@ -1,4 +1,4 @@
-// The boxes around a flowchart's subgraphs, placed after the layout.
+// Fitting a flowchart's subgraph boxes (placed by the layout) into the diagram.
 #pragma once
 
 #include <vector>
@@ -7,10 +7,9 @@
 
 namespace vellit::mermaid {
 
-// Gives every subgraph with members a box around them (16 on the sides and below, 28 on
-// top for the title). When a box would reach into the 24-unit margin, the whole diagram
-// (nodes and boxes) moves right or down and `size` grows by that much; `size` also grows
-// to keep the margin beyond the farthest box.
-void placeSubgraphBoxes(std::vector<GraphNode>& nodes, std::vector<Subgraph>& subgraphs, LayoutSize& size);
+// When a box would reach into the 24-unit margin, the whole diagram (nodes and boxes)
+// moves right or down and `size` grows by that much; `size` also grows to keep the margin
+// beyond the farthest box.
+void fitSubgraphBoxes(std::vector<GraphNode>& nodes, std::vector<Subgraph>& subgraphs, LayoutSize& size);
 
 }  // namespace vellit::mermaid

@@ -20,8 +20,8 @@ struct MindmapNode {
   std::string_view colour;
 };
 
-// One node per content line, in line order (node i is "mm<i>"), sized and linked to
-// its parent by indentation.
+// One node per content line other than "::icon(…)" and ":::class" lines, in line order
+// (node i is "mm<i>"), sized and linked to its parent by indentation.
 std::vector<MindmapNode> parseMindmap(const std::vector<IndentedLine>& lines);
 
 // The extent of the laid-out nodes, their boxes included.

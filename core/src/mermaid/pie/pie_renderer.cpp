@@ -123,7 +123,9 @@ std::vector<std::string> pieShares(const std::vector<PieSlice>& slices, double s
   }
   std::vector<std::string> shares;
   for (std::size_t i = 0; i < slices.size(); ++i) {
-    if (seen[whole[i]].second) shares.push_back(pieSharePercent(slices[i].value, sum));
+    // One decimal where whole percents would hide a difference, or show a slice as nothing.
+    const bool hiddenSlice = whole[i] == 0 && slices[i].value > 0;
+    if (seen[whole[i]].second || hiddenSlice) shares.push_back(pieSharePercent(slices[i].value, sum));
     else shares.push_back(std::to_string(whole[i]) + "%");
   }
   return shares;

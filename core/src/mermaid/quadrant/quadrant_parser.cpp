@@ -22,19 +22,23 @@ std::string axisText(std::string_view text) {
   return out;
 }
 
-// "<name> : [x, y]".
+// "<name> : [x, y]", optionally with a class ("<name>:::hot : [x, y]") and styles after
+// the brackets ("radius: 10, color: #f00"); neither changes how the point is drawn.
 std::optional<QuadrantPoint> point(std::string_view s) {
-  const std::size_t colon = s.find(':');
-  if (colon == std::string_view::npos) return std::nullopt;
-  const std::string_view value = trimSpace(s.substr(colon + 1));
-  if (!value.starts_with('[') || !value.ends_with(']')) return std::nullopt;
-  const std::string_view inner = value.substr(1, value.size() - 2);
+  const std::size_t open = s.find('[');
+  const std::size_t close = s.find(']', open);
+  if (open == std::string_view::npos || close == std::string_view::npos) return std::nullopt;
+  std::string_view name = trimSpace(s.substr(0, open));
+  if (!name.ends_with(':')) return std::nullopt;
+  name = trimSpace(name.substr(0, name.size() - 1));
+  if (const std::size_t cls = name.find(":::"); cls != std::string_view::npos) name = trimSpace(name.substr(0, cls));
+  const std::string_view inner = s.substr(open + 1, close - open - 1);
   const std::size_t comma = inner.find(',');
   if (comma == std::string_view::npos) return std::nullopt;
   const auto x = parseDecimal(trimSpace(inner.substr(0, comma)), /*allowMinus=*/true);
   const auto y = parseDecimal(trimSpace(inner.substr(comma + 1)), /*allowMinus=*/true);
   if (!x || !y) return std::nullopt;
-  return QuadrantPoint{trimSpace(s.substr(0, colon)), *x, *y};
+  return QuadrantPoint{name, *x, *y};
 }
 
 }  // namespace

@@ -34,6 +34,31 @@ constexpr QuadrantPlace kQuadrants[] = {
     {true, false, 2},   // 4: bottom right, amber
 };
 
+constexpr double kPointGap = 8;  // from a point's centre to its name
+
+// A quadrant label wrapped to the width of its quadrant, lines joined with "<br>".
+std::string fittedQuadrantLabel(std::string_view label) {
+  const auto width = static_cast<std::size_t>((kSide / 2 - 16) / kCharWidth);
+  std::string joined;
+  for (const auto& line : wrapLabel(label, width)) joined += (joined.empty() ? "" : "<br>") + line;
+  return joined;
+}
+
+// Where a point's name goes: right of the point, or left of it when it would cross the
+// square's right edge and fits inside the square on the left.
+struct NamePlace {
+  double x;
+  bool leftOfPoint;
+  double right;  // the name's right end
+};
+
+NamePlace placeName(std::string_view name, double pointX) {
+  const double length = static_cast<double>(labelWidth(name)) * kCharWidth;
+  const bool crossesEdge = pointX + kPointGap + length > kLeft + kSide;
+  if (crossesEdge && pointX - kPointGap - length >= kLeft) return {pointX - kPointGap, true, pointX - kPointGap};
+  return {pointX + kPointGap, false, pointX + kPointGap + length};
+}
+
 bool isEmpty(const QuadrantModel& model) {
   return model.points.empty() && model.xAxis.empty() && model.yAxis.empty() &&
          std::all_of(model.labels.begin(), model.labels.end(), [](std::string_view label) { return label.empty(); });
@@ -41,7 +66,10 @@ bool isEmpty(const QuadrantModel& model) {
 
 void draw(std::string& out, const QuadrantModel& model) {
   const double top = model.title.empty() ? kMargin : kMargin + kTitleBand;
-  const double width = kLeft + kSide + kMargin;
+  // Wide enough for every point's name.
+  double width = kLeft + kSide + kMargin;
+  for (const auto& p : model.points)
+    width = std::max(width, placeName(p.name, kLeft + std::clamp(p.x, 0.0, 1.0) * kSide).right + kMargin);
   const double height = top + kSide + 40;
   const double half = kSide / 2;
   const Point centre{kLeft + half, top + half};
@@ -55,7 +83,7 @@ void draw(std::string& out, const QuadrantModel& model) {
         .attr("fill-opacity", "0.1").close();
     if (!model.labels[q].empty())
       Tag(out, "text").attr("class", "tm-mermaid__quad-label").num("x", x + half / 2).num("y", y + 16)
-          .attr("text-anchor", "middle").lines(model.labels[q], x + half / 2, Tag::Stack::Centred);
+          .attr("text-anchor", "middle").lines(fittedQuadrantLabel(model.labels[q]), x + half / 2, Tag::Stack::Downward);
   }
   Tag(out, "rect").attr("class", "tm-mermaid__quad-frame").num("x", kLeft).num("y", top).num("width", kSide).num("height", kSide).close();
   Tag(out, "line").attr("class", "tm-mermaid__quad-axis").num("x1", centre.x).num("y1", top).num("x2", centre.x).num("y2", top + kSide).close();
@@ -73,7 +101,11 @@ void draw(std::string& out, const QuadrantModel& model) {
     const double x = kLeft + std::clamp(p.x, 0.0, 1.0) * kSide;
     const double y = top + (1 - std::clamp(p.y, 0.0, 1.0)) * kSide;
     Tag(out, "circle").attr("class", "tm-mermaid__quad-point").num("cx", x).num("cy", y).attr("r", "5").close();
-    Tag(out, "text").attr("class", "tm-mermaid__quad-point-text").num("x", x + 8).num("y", y).attr("dominant-baseline", "central").lines(p.name, x + 8, Tag::Stack::Centred);
+    const NamePlace name = placeName(p.name, x);
+    Tag text(out, "text");
+    text.attr("class", "tm-mermaid__quad-point-text").num("x", name.x).num("y", y).attr("dominant-baseline", "central");
+    if (name.leftOfPoint) text.attr("text-anchor", "end");
+    text.lines(p.name, name.x, Tag::Stack::Centred);
   }
   closeEnvelope(out);
 }

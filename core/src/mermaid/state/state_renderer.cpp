@@ -1,20 +1,17 @@
-// State diagrams: states and transitions, laid out and drawn like a top-down flowchart.
+// State diagrams: states, composite states and transitions, laid out top-down level by
+// level and drawn like a flowchart with nested boxes.
 #include "../kind_renderers.hpp"
-#include "../layered/graph_writer.hpp"
-#include "../layered/layered_layout.hpp"
-#include "../layered/node_sizing.hpp"
+#include "state_layout.hpp"
 #include "state_model.hpp"
+#include "state_writer.hpp"
 
 namespace vellit::mermaid {
 
 RenderResult renderStateDiagram(const DiagramSource& source, const MermaidOptions& options) {
   StateGraph graph = parseStateDiagram(source.statements());
-  auto& nodes = graph.nodes.nodes();
-  if (nodes.empty()) return RenderResult::failure("No states found in state diagram.");
-  for (auto& node : nodes) sizeNode(node);
-  const LayoutSize size = layoutGraph(nodes, graph.edges, Direction::TB);
-  return RenderResult::success(
-      writeGraph(nodes, graph.edges, size, true, {}, options.edgeStyle.value_or(EdgeStyle::Ortho)));
+  if (graph.nodes.empty()) return RenderResult::failure("No states found in state diagram.");
+  const LayoutSize size = layoutStateDiagram(graph);
+  return RenderResult::success(writeStateDiagram(graph, size, options.edgeStyle.value_or(EdgeStyle::Ortho)));
 }
 
 }  // namespace vellit::mermaid

@@ -18,7 +18,17 @@ namespace vellit::mermaid {
 
 namespace {
 
-constexpr double kLabelColumn = 116;
+constexpr double kLabelColumn = 116;  // at least; a longer lane name widens it
+constexpr double kLaneNameCharWidth = 7.5;  // lane names are set in bold
+constexpr double kLaneNamePadding = 20;     // 10 on either side
+
+// The width of the lane name column: wide enough for the longest name.
+double labelColumn(const SwimlaneModel& model) {
+  double column = kLabelColumn;
+  for (const auto lane : model.lanes)
+    column = std::max(column, static_cast<double>(labelWidth(lane)) * kLaneNameCharWidth + kLaneNamePadding);
+  return column;
+}
 constexpr double kStepPitch = 156;
 constexpr double kStepWidth = 124;
 constexpr double kTitleBand = 28;
@@ -53,7 +63,7 @@ void writeConnector(std::string& out, const StepBox& from, const StepBox& to, co
 
 std::string draw(const SwimlaneModel& model) {
   const double band = model.title.empty() ? 0 : kTitleBand;
-  const double x0 = kMargin + kLabelColumn;
+  const double x0 = kMargin + labelColumn(model);
   std::vector<double> heights;
   double tallest = 0;
   for (const auto& step : model.steps) {

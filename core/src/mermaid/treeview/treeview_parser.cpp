@@ -1,3 +1,4 @@
+#include "../toolkit/source_text.hpp"
 #include "treeview_model.hpp"
 
 namespace vellit::mermaid {
@@ -12,7 +13,7 @@ std::vector<TreeItem> parseTreeview(const std::vector<IndentedLine>& lines) {
       open.pop_back();
     }
     TreeItem item;
-    item.label = bracketedLabel(line.text, /*dashInId=*/true).value_or(line.text);
+    item.label = bracketedLabel(line.text, /*dashInId=*/true).value_or(stripQuotes(line.text));
     item.depth = indents.size();
     item.parent = open.empty() ? -1 : static_cast<long>(open.back());
     indents.push_back(line.indent);

@@ -19,9 +19,11 @@ constexpr double kGroupGap = 32;
 constexpr double kSideInset = 12;       // beyond the outer margin, left and right
 constexpr double kTitleBand = 40;
 
-// Connected groups of sets, breadth-first from each set not yet reached, in set order.
-// A set's neighbours are the other sets of its regions, region by region in the order
-// they name them; a region is walked once, since that reaches all of its sets.
+// Connected groups of sets, found breadth-first from each set not yet reached, in set order.
+// A set's neighbours are the other sets of its regions; a region is walked once, since that
+// reaches all of its sets. Each group lists its members in set order: that is the order
+// around the ring, so sets written one after another in a cycle (spring, summer, autumn,
+// winter) meet their neighbours instead of the set opposite.
 std::vector<std::vector<std::size_t>> groups(const ResolvedVenn& venn) {
   std::vector<std::vector<std::size_t>> regionsOf(venn.sets.size());
   for (std::size_t r = 0; r < venn.regionSets.size(); ++r)
@@ -43,6 +45,7 @@ std::vector<std::vector<std::size_t>> groups(const ResolvedVenn& venn) {
           }
       }
     }
+    std::sort(group.begin(), group.end());
     result.push_back(std::move(group));
   }
   return result;
@@ -110,6 +113,7 @@ VennLayout layOutVenn(const ResolvedVenn& venn, bool titled) {
   VennLayout layout;
   layout.centres.resize(venn.sets.size());
   layout.centroids.resize(venn.sets.size());
+  layout.groupOf.resize(venn.sets.size());
   const double top = titled ? kMargin + kTitleBand : kMargin;
   double left = kMargin + kSideInset;
   for (std::size_t g = 0; g < found.size(); ++g) {
@@ -123,8 +127,10 @@ VennLayout layOutVenn(const ResolvedVenn& venn, bool titled) {
       centroid.y += c.y / static_cast<double>(found[g].size());
     }
     for (const std::size_t s : found[g]) layout.centroids[s] = centroid;
+    for (const std::size_t s : found[g]) layout.groupOf[s] = g;
     left += p.w + kGroupGap;
   }
+  layout.groups = found;
   const double gaps = found.empty() ? 0 : kGroupGap * static_cast<double>(found.size() - 1);
   layout.width = totalWidth + gaps + 2 * (kMargin + kSideInset);
   layout.height = tallest + top + kMargin;
@@ -138,6 +144,45 @@ Point vennLabelPoint(Point centre, Point centroid) {
   if (length < 1e-9) return centre;
   const double shift = kOverlap * kRadius / length;
   return {centre.x + dx * shift, centre.y + dy * shift};
+}
+
+Point vennRegionPoint(const std::vector<std::size_t>& sets, const VennLayout& layout) {
+  Point mean{0, 0};
+  for (const std::size_t s : sets) {
+    mean.x += layout.centres[s].x / static_cast<double>(sets.size());
+    mean.y += layout.centres[s].y / static_cast<double>(sets.size());
+  }
+  const auto& group = layout.groups[layout.groupOf[sets[0]]];
+  std::vector<Point> others;
+  for (const std::size_t s : group)
+    if (std::find(sets.begin(), sets.end(), s) == sets.end()) others.push_back(layout.centres[s]);
+  const Point middle = layout.centroids[sets[0]];
+  const double dx = mean.x - middle.x, dy = mean.y - middle.y;
+  const double length = std::hypot(dx, dy);
+  if (others.empty() || length < 1e-9) return mean;
+  // Walk out from the group's middle and keep the longest stretch inside exactly `sets`.
+  constexpr int kSteps = 64;
+  const double reach = length + kRadius;
+  const auto inside = [](Point p, Point c) { return std::hypot(p.x - c.x, p.y - c.y) < kRadius; };
+  int bestStart = -1, bestLength = 0, runStart = -1;
+  for (int step = 0; step <= kSteps + 1; ++step) {
+    const double t = reach * step / kSteps;
+    const Point p{middle.x + dx / length * t, middle.y + dy / length * t};
+    const bool good = step <= kSteps &&
+                      std::all_of(sets.begin(), sets.end(), [&](std::size_t s) { return inside(p, layout.centres[s]); }) &&
+                      std::none_of(others.begin(), others.end(), [&](Point c) { return inside(p, c); });
+    if (good && runStart < 0) runStart = step;
+    if (!good && runStart >= 0) {
+      if (step - runStart > bestLength) {
+        bestStart = runStart;
+        bestLength = step - runStart;
+      }
+      runStart = -1;
+    }
+  }
+  if (bestStart < 0) return mean;
+  const double t = reach * (bestStart + (bestLength - 1) / 2.0) / kSteps;
+  return {middle.x + dx / length * t, middle.y + dy / length * t};
 }
 
 }  // namespace vellit::mermaid

@@ -42,6 +42,8 @@ struct ResolvedVenn {
 struct VennLayout {
   std::vector<Point> centres;    // by set
   std::vector<Point> centroids;  // by set: its group's centroid
+  std::vector<std::vector<std::size_t>> groups;  // the sets of each group of overlapping circles
+  std::vector<std::size_t> groupOf;              // by set: its group's index
   double width = 0, height = 0;
 };
 
@@ -53,5 +55,11 @@ VennLayout layOutVenn(const ResolvedVenn& venn, bool titled);
 
 // Where a set's name goes: 0.38 r from its centre, away from the middle of its group.
 Point vennLabelPoint(Point centre, Point centroid);
+
+// Where the text of the region of `sets` (indices of known sets, at least one) goes: in
+// the part of the drawing covered by exactly those circles of their group, on the line
+// from the group's middle through the mean of their centres; at that mean when the region
+// takes every circle of its group or no such part lies on the line.
+Point vennRegionPoint(const std::vector<std::size_t>& sets, const VennLayout& layout);
 
 }  // namespace vellit::mermaid

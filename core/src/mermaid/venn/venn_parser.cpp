@@ -7,7 +7,10 @@ namespace vellit::mermaid {
 
 namespace {
 
-bool isNameChar(char c) { return isWordChar(c) || c == ' ' || c == '\t' || c == ','; }
+// Letters of any script (bytes of a multi-byte character), digits, "_", white space and commas.
+bool isNameChar(char c) {
+  return isWordChar(c) || c == ' ' || c == '\t' || c == ',' || static_cast<unsigned char>(c) >= 0x80;
+}
 
 // Trimmed, non-empty pieces of a comma-separated list.
 std::vector<std::string_view> commaList(std::string_view text) {

@@ -27,11 +27,7 @@ void writeRegionLine(std::string& out, Point at, std::string_view text) {
 
 void writeRegion(std::string& out, const VennRegion& region, const std::vector<std::size_t>& sets, const VennLayout& layout) {
   if (sets.empty()) return;
-  Point at{0, 0};
-  for (const std::size_t s : sets) {
-    at.x += layout.centres[s].x / static_cast<double>(sets.size());
-    at.y += layout.centres[s].y / static_cast<double>(sets.size());
-  }
+  const Point at = vennRegionPoint(sets, layout);
   std::vector<std::string> lines;
   if (!region.label.empty()) {
     lines.emplace_back(region.label);

@@ -72,7 +72,7 @@ export class CodeBlock extends BlockComponent {
   #commit(code: HTMLElement, text: string, caret: number | null): void {
     this.context?.updateContent(this.block.id, text);
     this.#write(code, text);
-    if (caret !== null) placeSourceCaret(code, caret, true);
+    if (caret !== null) placeSourceCaret(code, caret, true, text);
   }
 
   #onInput = (event: Event): void => {

@@ -2,9 +2,9 @@
 
 import { html, nothing, type PropertyValues, type TemplateResult } from 'lit';
 import { classMap } from 'lit/directives/class-map.js';
-import { unsafeHTML } from 'lit/directives/unsafe-html.js';
 import '../../controls/icons/icon.js';
 import { renderEquation, type EquationResult } from '../../engine/index.js';
+import { drawingMarkup } from './source/drawing-markup.js';
 import { SourceBlock } from './source/source-block.js';
 import { copyButton, viewTabs, type ViewTab } from './source/source-header.js';
 
@@ -53,9 +53,13 @@ export class EquationBlock extends SourceBlock {
           @keydown=${this.onSourceKeyDown}
         ></code></pre>
         <div class="tm-block-equation__preview" ?hidden=${mode !== 'preview'}>
-          <div class="tm-block-equation__diagram" role="img" aria-label="Rendered equation" ?hidden=${error !== ''}>
-            ${mode === 'preview' && 'svg' in result ? unsafeHTML(result.svg) : nothing}
-          </div>
+          <div
+            class="tm-block-equation__diagram"
+            role="img"
+            aria-label="Rendered equation"
+            ?hidden=${error !== ''}
+            ${drawingMarkup(mode === 'preview' && 'svg' in result ? result.svg : '')}
+          ></div>
           ${'note' in result && result.note
             ? html`<div class="tm-block-equation__note" role="status">${result.note}</div>`
             : nothing}

@@ -13,10 +13,21 @@ const _LINE_SIGNS: readonly RegExp[] = [
   /^\s*\|.*\|/,                   // table row
 ];
 
+/** The lines of `text`, read one at a time so a sign near the top ends the scan early. */
+function* _lines(text: string): Generator<string> {
+  const breaks = /\r\n|\r|\n/g;
+  let start = 0;
+  for (let found = breaks.exec(text); found; found = breaks.exec(text)) {
+    yield text.slice(start, found.index);
+    start = breaks.lastIndex;
+  }
+  yield text.slice(start);
+}
+
 /** Whether any line of the trimmed text carries a sign of Markdown. */
 export function looksLikeMarkdown(text: string): boolean {
-  return text
-    .trim()
-    .split(/\r\n|\r|\n/)
-    .some((line) => _LINE_SIGNS.some((sign) => sign.test(line)));
+  for (const line of _lines(text.trim())) {
+    if (_LINE_SIGNS.some((sign) => sign.test(line))) return true;
+  }
+  return false;
 }

@@ -7,7 +7,8 @@ import type { ReactiveController, ReactiveControllerHost } from 'lit';
 import type { Block } from '../../model/index.js';
 import type { Edit } from '../block-operations.js';
 import { EDITOR_TAG, ROW_CLASS } from '../dom/rows.js';
-import { containerHeight, containerTop, scrollContainerBy, type ScrollContainer } from '../windowing/scroll-container.js';
+import type { ScrollContainer } from '../windowing/scroll-container.js';
+import { EdgeScroll } from './edge-scroll.js';
 import { moveBlockTo, type DropPosition } from './move-block.js';
 
 export interface DragHost extends ReactiveControllerHost, HTMLElement {
@@ -16,10 +17,6 @@ export interface DragHost extends ReactiveControllerHost, HTMLElement {
   readonly scrollContainer: ScrollContainer;
   applyStructuralEdit(edit: Edit): void;
 }
-
-/** How close to the container's edge the pointer starts scrolling it, and the fastest step per event. */
-const _EDGE = 48;
-const _MAX_STEP = 24;
 
 /** The top-level row of `editor` holding `node`: a block inside a columns block counts as the columns row. */
 function _topRow(editor: HTMLElement, node: EventTarget | null): HTMLElement | null {
@@ -37,19 +34,24 @@ export class BlockDrag implements ReactiveController {
   #dragged: string | null = null;
   #target: string | null = null;
   #position: DropPosition = 'below';
+  readonly #edgeScroll: EdgeScroll;
 
   constructor(host: DragHost) {
     this.#host = host;
+    this.#edgeScroll = new EdgeScroll(() => host.scrollContainer);
     host.addController(this);
   }
 
   hostConnected(): void {
+    this.#host.addEventListener('dragenter', this.#onDragOver);
     this.#host.addEventListener('dragover', this.#onDragOver);
     this.#host.addEventListener('dragleave', this.#onDragLeave);
     this.#host.addEventListener('drop', this.#onDrop);
   }
 
   hostDisconnected(): void {
+    this.#edgeScroll.stop();
+    this.#host.removeEventListener('dragenter', this.#onDragOver);
     this.#host.removeEventListener('dragover', this.#onDragOver);
     this.#host.removeEventListener('dragleave', this.#onDragLeave);
     this.#host.removeEventListener('drop', this.#onDrop);
@@ -83,6 +85,7 @@ export class BlockDrag implements ReactiveController {
 
   /** The drag ended, dropped anywhere or cancelled. */
   end(): void {
+    this.#edgeScroll.stop();
     this.#set(null, null, 'below');
   }
 
@@ -94,18 +97,24 @@ export class BlockDrag implements ReactiveController {
     this.#host.requestUpdate();
   }
 
+  // Entering an element counts as much as moving over it: a browser may send
+  // only that when the rows scroll under a pointer held still, and it drops
+  // only onto an element whose last drag event was accepted.
   readonly #onDragOver = (event: DragEvent): void => {
+    if (this.#host.readonly) return;
+    this.#edgeScroll.follow(event.clientY);
     const row = _topRow(this.#host, event.target);
     const id = row?.dataset['blockId'];
-    if (this.#host.readonly || !row || id === undefined || id === this.#dragged) return;
+    if (!row || id === undefined || id === this.#dragged) return;
     event.preventDefault();
     if (event.dataTransfer) event.dataTransfer.dropEffect = 'move';
     const box = row.getBoundingClientRect();
     this.#set(this.#dragged, id, event.clientY < box.top + box.height / 2 ? 'above' : 'below');
-    this.#scrollNearEdge(event.clientY);
   };
 
   readonly #onDragLeave = (event: DragEvent): void => {
+    const to = event.relatedTarget;
+    if (!(to instanceof Node) || !this.#host.contains(to)) this.#edgeScroll.stop();
     const row = _topRow(this.#host, event.target);
     if (!row || row.contains(event.relatedTarget as Node | null)) return;
     if (row.dataset['blockId'] === this.#target) this.#set(this.#dragged, null, this.#position);
@@ -116,22 +125,12 @@ export class BlockDrag implements ReactiveController {
     if (this.#host.readonly || !row) return;
     event.preventDefault();
     const dragged = this.#dragged;
-    const targetId = row.dataset['blockId'];
+    // Where the drop line shows: the rows may have shifted under the pointer since it was drawn.
+    const targetId = this.#target ?? row.dataset['blockId'];
     const position = this.#position;
     this.end();
     if (!dragged || targetId === undefined || targetId === dragged) return;
     const edit = moveBlockTo(this.#host.blocks, dragged, targetId, position);
     if (edit) this.#host.applyStructuralEdit(edit);
   };
-
-  /** Scrolls the container when the pointer is near its top or bottom edge, faster the closer it is. */
-  #scrollNearEdge(clientY: number): void {
-    const container = this.#host.scrollContainer;
-    const top = containerTop(container);
-    const bottom = top + containerHeight(container);
-    const intoTop = top + _EDGE - clientY;
-    const intoBottom = clientY - (bottom - _EDGE);
-    if (intoTop > 0) scrollContainerBy(container, -Math.ceil((_MAX_STEP * Math.min(intoTop, _EDGE)) / _EDGE));
-    else if (intoBottom > 0) scrollContainerBy(container, Math.ceil((_MAX_STEP * Math.min(intoBottom, _EDGE)) / _EDGE));
-  }
 }

@@ -5,12 +5,12 @@
 import { html, nothing, type PropertyValues, type TemplateResult } from 'lit';
 import { classMap } from 'lit/directives/class-map.js';
 import { styleMap } from 'lit/directives/style-map.js';
-import { unsafeHTML } from 'lit/directives/unsafe-html.js';
 import '../../../controls/icons/icon.js';
 import '../../../controls/select.js';
 import type { TmSelect } from '../../../controls/select.js';
 import { highlightCode, renderMermaid, type MermaidEdgeStyle, type MermaidResult } from '../../../engine/index.js';
 import { keepFocus } from '../block-component.js';
+import { drawingMarkup } from '../source/drawing-markup.js';
 import { SourceBlock } from '../source/source-block.js';
 import { copyButton, HEADER_ICON_SIZE, viewTabs, type ViewTab } from '../source/source-header.js';
 import { EDGE_STYLES, hasEdgeStyleChoice, resolveEdgeStyle } from './diagram-rules.js';
@@ -191,9 +191,7 @@ export class MermaidBlock extends SourceBlock {
         @pointerleave=${view.onPointerEnd}
         @wheel=${view.onWheel}
       >
-        <div class="tm-block-mermaid__diagram" ?hidden=${failed} style=${styleMap({ transform: view.transform })}>
-          ${unsafeHTML(svg)}
-        </div>
+        <div class="tm-block-mermaid__diagram" ?hidden=${failed} style=${styleMap({ transform: view.transform })} ${drawingMarkup(svg)}></div>
         <div class="tm-block-mermaid__zoom-toolbar" ?hidden=${failed}>
           ${this.#zoomButton('Zoom in', 'zoom-in', view.zoomIn)} ${this.#zoomButton('Zoom out', 'zoom-out', view.zoomOut)}
           ${this.#zoomButton('Reset zoom/fit', 'maximize', view.reset)}

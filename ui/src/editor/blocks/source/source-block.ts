@@ -106,7 +106,7 @@ export abstract class SourceBlock extends BlockComponent {
     this._source = text;
     this.context?.updateContent(this.block.id, text);
     this.#writeView(area);
-    if (caret !== null) placeSourceCaret(area, caret === 'end' ? Number.MAX_SAFE_INTEGER : caret, true);
+    if (caret !== null) placeSourceCaret(area, caret === 'end' ? Number.MAX_SAFE_INTEGER : caret, true, text);
   }
 
   protected override takeFocus(_position: CaretPosition): void {

@@ -18,13 +18,50 @@ export interface SourceRange {
   readonly end: number;
 }
 
-/** The selection as offsets into the area's text; null when it is not inside the area. */
-export function sourceSelection(area: HTMLElement): SourceRange | null {
+/**
+ * Where each line of `text` starts, when the area shows it one line per
+ * element (line elements only, one per line feed and one more); null when it
+ * does not.
+ */
+function _lineStarts(area: HTMLElement, text: string): number[] | null {
+  const lines = area.children;
+  if (area.childNodes.length !== lines.length) return null;
+  const starts = [0];
+  for (let at = text.indexOf('\n'); at >= 0; at = text.indexOf('\n', at + 1)) starts.push(at + 1);
+  return starts.length === lines.length ? starts : null;
+}
+
+/** The offset of a point inside one of the area's line elements, found by the lines before it. */
+function _offsetByLines(area: HTMLElement, text: string, starts: readonly number[], node: Node, offset: number): number | null {
+  if (node === area) return starts[offset] ?? text.length;
+  let line: Node = node;
+  while (line.parentNode !== area) {
+    if (!line.parentNode) return null;
+    line = line.parentNode;
+  }
+  const index = Array.prototype.indexOf.call(area.children, line);
+  const start = starts[index];
+  if (start === undefined) return null;
+  const range = area.ownerDocument.createRange();
+  range.setStart(line, 0);
+  range.setEnd(node, offset);
+  return start + range.toString().length;
+}
+
+/**
+ * The selection as offsets into the area's text; null when it is not inside
+ * the area. `shown` is the area's text when the caller knows it: a source
+ * shown one line per element is then measured from the point's own line.
+ */
+export function sourceSelection(area: HTMLElement, shown?: string): SourceRange | null {
   const selection = area.ownerDocument.getSelection();
   if (!selection || selection.rangeCount === 0) return null;
   const range = selection.getRangeAt(0);
-  const start = offsetOfPoint(area, range.startContainer, range.startOffset);
-  const end = offsetOfPoint(area, range.endContainer, range.endOffset);
+  const starts = shown === undefined ? null : _lineStarts(area, shown);
+  const offsetOf = (node: Node, offset: number): number | null =>
+    starts && area.contains(node) ? _offsetByLines(area, shown!, starts, node, offset) : offsetOfPoint(area, node, offset);
+  const start = offsetOf(range.startContainer, range.startOffset);
+  const end = offsetOf(range.endContainer, range.endOffset);
   return start === null || end === null ? null : { start, end };
 }
 
@@ -34,26 +71,38 @@ export function sourceSelection(area: HTMLElement): SourceRange | null {
  * to the end of the line feed's own text node: Chromium shows and types at
  * such a caret on the line before. After a final line feed the caret goes
  * into the end-of-line span. With `reveal`, the caret's line is scrolled
- * into view, as the browser does when it edits by itself.
+ * into view, as the browser does when it edits by itself. `shown` is the
+ * area's text when the caller knows it: the caret's line is then found in
+ * the text rather than by measuring the lines before it.
  */
-export function placeSourceCaret(area: HTMLElement, offset: number, reveal = false): void {
+export function placeSourceCaret(area: HTMLElement, offset: number, reveal = false, shown?: string): void {
   const selection = area.ownerDocument.getSelection();
   if (!selection) return;
   area.focus({ preventScroll: true });
   let rest = Math.max(0, offset);
   let root: Node = area;
-  // Whole lines before the caret's are skipped by their length (when the
-  // area holds nothing but line elements).
-  const lines = area.childNodes.length === area.children.length ? area.children : [];
-  for (const line of lines) {
-    const length = line.textContent?.length ?? 0;
-    if (rest < length || (rest === length && !line.textContent!.endsWith('\n'))) {
-      root = line;
-      break;
+  const starts = shown === undefined ? null : _lineStarts(area, shown);
+  if (starts) {
+    // The line holding the caret is the one after the last line feed before it.
+    rest = Math.min(rest, shown!.length);
+    let index = starts.length - 1;
+    while (starts[index]! > rest) index--;
+    root = area.children[index]!;
+    rest -= starts[index]!;
+  } else {
+    // Whole lines before the caret's are skipped by their length (when the
+    // area holds nothing but line elements).
+    const lines = area.childNodes.length === area.children.length ? area.children : [];
+    for (const line of lines) {
+      const length = line.textContent?.length ?? 0;
+      if (rest < length || (rest === length && !line.textContent!.endsWith('\n'))) {
+        root = line;
+        break;
+      }
+      rest -= length;
     }
-    rest -= length;
+    if (root === area) rest = Math.max(0, offset);
   }
-  if (root === area) rest = Math.max(0, offset);
   const walker = area.ownerDocument.createTreeWalker(root, NodeFilter.SHOW_TEXT);
   let last: Text | null = null;
   let point: [Node, number] | null = null;
@@ -122,7 +171,7 @@ function _plain(text: string): string {
  * pasting are done here. `shown` is the area's text when the caller knows it.
  */
 export function editForInput(event: InputEvent, area: HTMLElement, shown?: string): Insertion | null {
-  const selection = sourceSelection(area);
+  const selection = sourceSelection(area, shown);
   if (!selection) return null;
   const text = shown ?? sourceText(area);
   const { start, end } = selection;

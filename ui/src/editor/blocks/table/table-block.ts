@@ -93,6 +93,8 @@ export class TableBlock extends BlockComponent {
     const raw = this.block.meta?.['rows'];
     if (raw === this.#readRows) return;
     this.#readRows = raw;
+    // The grid this view wrote (and so already shows) comes back as it went out.
+    if (this._rows !== undefined && raw === this._rows) return;
     const rows = normaliseTableRows(raw);
     if (this._rows === undefined || !sameRows(rows, this._rows)) this._rows = rows;
   }
@@ -149,8 +151,9 @@ export class TableBlock extends BlockComponent {
     const context = this.context;
     if (!context || this.readOnly) return;
     this._rows = rows;
-    // The block still holds the old rows until the editor passes the new one.
-    context.updateMeta(this.block.id, { rows: rows.map((row) => [...row]) });
+    // Grids are never changed in place: the block shares the rows with the
+    // view, and an edit shares the rows it did not change with the grid before.
+    context.updateMeta(this.block.id, { rows });
   }
 
   // ---- cells ---------------------------------------------------------------------

@@ -108,10 +108,14 @@ int runConvert(std::span<const std::string_view> args) {
   if (!parsed.ok()) return usageError(kUsage, parsed.error);
   const ConvertArgs& given = parsed.value;
 
-  const auto read = readText(given.input);
-  if (!read.ok()) return fail(read.error);
-  const std::string_view readAs = given.input == "-" ? kKinds[1].standIn : std::string_view(given.input);
-  const Document document = parseDocumentFile(readAs, read.value);
+  Document document;
+  {
+    // The input's text is released once read: it is not held beside the output.
+    const auto read = readText(given.input);
+    if (!read.ok()) return fail(read.error);
+    const std::string_view readAs = given.input == "-" ? kKinds[1].standIn : std::string_view(given.input);
+    document = parseDocumentFile(readAs, read.value);
+  }
 
   const std::string text = given.kind->kind == Kind::Html ? documentToHtml(document)
                                                           : serializeDocumentFile(given.kind->standIn, document);

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <new>
 #include <string>
+#include <utility>
 
 #include "bench_samples.hpp"
 #include "vellit/document_file.hpp"
@@ -65,31 +66,41 @@ const std::string& input(std::int64_t which) {
 }
 
 // Runs `work` once per iteration and reports its peak heap use beyond what was live
-// before, in megabytes and as a multiple of the input's size.
+// before, and what its result alone holds (the floor for any peak), in megabytes and as
+// multiples of the input's size.
 template <typename Work>
 void measurePeak(benchmark::State& state, const std::string& text, Work work) {
   std::size_t peak = 0;
+  std::size_t kept = 0;
   for (auto _ : state) {
     const std::size_t before = liveBytes;
     peakBytes = before;
-    work(text);
+    {
+      const auto result = work(text);
+      kept = liveBytes - before;
+      benchmark::DoNotOptimize(&result);
+    }
     peak = std::max(peak, peakBytes - before);
   }
+  const auto size = static_cast<double>(text.size());
   state.counters["peak_MB"] = static_cast<double>(peak) / (1024 * 1024);
-  state.counters["peak_x_input"] = static_cast<double>(peak) / static_cast<double>(text.size());
+  state.counters["peak_x_input"] = static_cast<double>(peak) / size;
+  state.counters["result_x_input"] = static_cast<double>(kept) / size;
   state.SetLabel(state.range(0) == 0 ? "every construct, 10 MB" : "two-letter paragraphs, 10 MB");
 }
 
 void BM_MarkdownImportPeakMemory(benchmark::State& state) {
-  measurePeak(state, input(state.range(0)), [](const std::string& text) { benchmark::DoNotOptimize(vellit::markdownToBlocks(text)); });
+  measurePeak(state, input(state.range(0)), [](const std::string& text) { return vellit::markdownToBlocks(text); });
 }
 BENCHMARK(BM_MarkdownImportPeakMemory)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The native text beside the document it was written from, as the engine holds both.
 void BM_MarkdownToNativePeakMemory(benchmark::State& state) {
   measurePeak(state, input(state.range(0)), [](const std::string& text) {
     vellit::Document document;
     document.blocks = vellit::markdownToBlocks(text);
-    benchmark::DoNotOptimize(vellit::serializeDocumentFile("bench.tamselvellit", document));
+    std::string native = vellit::serializeDocumentFile("bench.tamselvellit", document);
+    return std::pair(std::move(document), std::move(native));
   });
 }
 BENCHMARK(BM_MarkdownToNativePeakMemory)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -177,4 +177,37 @@ TEST(DocumentFromJsonText, KeepsTextEmojiAndCover) {
   EXPECT_TRUE(vellit::documentFromJsonText(R"({"blocks":[{"id":"a"}],)").blocks.empty());  // not JSON
 }
 
+// Long texts are scanned eight bytes at a time: escapes and non-ASCII at every offset of a word.
+TEST(StringifyJson, EscapesWithinAndAcrossLongRuns) {
+  std::string written;
+  vellit::appendJsonString(written, "01234567\"abcdefg\\hijklmnopqrstu\x01vwxyzABC\xC3\xA9" "DEFGHIJ\nKLMNOPQRSTUV\xED\xA0\x80");
+  EXPECT_EQ(written, R"("01234567\"abcdefg\\hijklmnopqrstu\u0001vwxyzABCé)" R"(DEFGHIJ\nKLMNOPQRSTUV\ud800")");
+  const std::string ascii = "01234567\"abcdefg\\hijklmnopqrstu\x01vwxyzABCDEFGHIJ\nKLMNOPQRSTUV";
+  std::string asciiWritten;
+  vellit::appendJsonString(asciiWritten, ascii);
+  EXPECT_EQ(vellit::jsonStringLength(ascii), asciiWritten.size());
+}
+
+// The lengths reserved ahead of writing are the lengths written, compact and indented.
+TEST(BlockJsonLength, IsTheLengthWritten) {
+  const vellit::Block blocks[] = {
+      {"a", "paragraph", "", std::nullopt},
+      {"3f0c2a9e-7b1d-4c55-9a8e-0d6f1e2b3c4d", "code", "say \"hi\"\\\n\t\x01 ünï", std::nullopt},
+      {"h", "heading", "<b>x</b>", Json{{"level", 2}, {"indent", 1}}},
+      {"t", "table", "", Json{{"rows", Json::array({Json::array({"a\n", "b"})})}, {"align", Json::array()}}},
+      {"m", "x", "", Json{{"n", 1.5}, {"0", nullptr}, {"whole", -1234.0}, {"zero", -0.0}, {"big", 1e21}, {"nan", std::nan("")}, {"deep", {{"on", false}}}, {"e", Json::object()}}},
+  };
+  std::string scratch;
+  for (const auto& block : blocks) {
+    for (const auto& [indent, depth] : {std::pair{0, std::size_t{1}}, std::pair{2, std::size_t{2}}}) {
+      std::string written;
+      vellit::appendBlockJson(written, block, indent, depth);
+      EXPECT_EQ(vellit::blockJsonLength(block, indent, depth, scratch), written.size()) << written;
+    }
+    std::string text;
+    vellit::appendJsonString(text, block.content);
+    EXPECT_EQ(vellit::jsonStringLength(block.content), text.size()) << text;
+  }
+}
+
 }  // namespace

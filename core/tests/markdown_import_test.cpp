@@ -121,11 +121,27 @@ TEST(MarkdownToBlocks, Paragraphs) {
       {"a  \nb", {"paragraph|a<br>b|"}},
       {"a<br>\nb<BR/>c <br />", {"paragraph|a<br>b<br>c <br>|"}},
       {"Line\r\nnext\rlast", {"paragraph|Line next last|"}},
+      {"a\n\nb\n", {"paragraph|a|", "paragraph|b|"}},
+      {"```\nx\n\n", {"code|x\n|"}},
       {"**bold** and *it*", {"paragraph|<b>bold</b> and <i>it</i>|"}},
       {"a < b", {"paragraph|a &lt; b|"}},
       {"p\n# h\np\n```\n", {"paragraph|p|", R"(heading|h|{"level":1})", "paragraph|p|", "code||"}},
       {"p\n  # not interrupting\n:::columns", {"paragraph|p # not interrupting :::columns|"}},  // a line's leading white space is not text
   });
+}
+
+// The block list is sized from the blocks of the lines read so far: a long code block
+// first, many short blocks after it.
+TEST(MarkdownToBlocks, KeepsEveryBlockWhereTheTextChangesPace) {
+  std::string text = "```\n";
+  for (int i = 0; i < 3000; ++i) text += "code\n";
+  text += "```\n";
+  for (int i = 0; i < 5000; ++i) text += "- item\n";
+  const auto blocks = vellit::markdownToBlocks(text);
+  ASSERT_EQ(blocks.size(), 5001u);
+  EXPECT_EQ(blocks.front().type, "code");
+  EXPECT_EQ(blocks.back().type, "bullet-list");
+  EXPECT_EQ(blocks.back().content, "item");
 }
 
 TEST(MarkdownToBlocks, GivesEveryBlockAFreshImportId) {

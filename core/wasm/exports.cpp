@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 #include "vellit/model.hpp"
@@ -122,8 +123,11 @@ VELLIT_EXPORT(vellit_html_to_markdown_inline) char* vellit_html_to_markdown_inli
   return result(vellit::htmlToMarkdownInline(argument(html, size)));
 }
 
+// The blocks are released before their JSON text is copied into the result: the document
+// and two copies of its text are never held at once.
 VELLIT_EXPORT(vellit_markdown_to_blocks) char* vellit_markdown_to_blocks(const char* text, std::uint32_t size) {
-  return result(vellit::blocksToJsonText(vellit::markdownToBlocks(argument(text, size))));
+  const std::string json = vellit::blocksToJsonText(vellit::markdownToBlocks(argument(text, size)));
+  return result(json);
 }
 
 VELLIT_EXPORT(vellit_markdown_inline_to_html) char* vellit_markdown_inline_to_html(const char* text, std::uint32_t size) {
@@ -132,7 +136,8 @@ VELLIT_EXPORT(vellit_markdown_inline_to_html) char* vellit_markdown_inline_to_ht
 
 VELLIT_EXPORT(vellit_parse_document_file)
 char* vellit_parse_document_file(const char* path, std::uint32_t pathSize, const char* text, std::uint32_t textSize) {
-  return result(vellit::documentToJsonText(vellit::parseDocumentFile(argument(path, pathSize), argument(text, textSize))));
+  const std::string json = vellit::documentToJsonText(vellit::parseDocumentFile(argument(path, pathSize), argument(text, textSize)));
+  return result(json);
 }
 
 VELLIT_EXPORT(vellit_serialize_document_file)

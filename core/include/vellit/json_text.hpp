@@ -68,6 +68,12 @@ Document documentFromJsonText(std::string_view text);
 // Blocks and documents as the engine hands them to the interface: compact JSON text in
 // the native block shape {id, type, content, meta?}, members in that order.
 void appendBlockJson(std::string& out, const Block& block, int indent, std::size_t depth);
+
+// The lengths appendJsonString and appendBlockJson write, exact for well-formed UTF-8 (a
+// malformed byte or a lone surrogate writes a few bytes more): room to reserve, so that a
+// large text is allocated once at its size. `scratch` holds a number while it is measured.
+std::size_t jsonStringLength(std::string_view text);
+std::size_t blockJsonLength(const Block& block, int indent, std::size_t depth, std::string& scratch);
 std::string blocksToJsonText(const std::vector<Block>& blocks);
 std::string documentToJsonText(const Document& document);
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -19,6 +20,40 @@ namespace vellit::formats {
 
 using Lines = std::vector<std::string_view>;
 
+// The lines a parser reads, without their line feeds. A nested parser reads pieces of its
+// container's lines, held as views; the whole text is read through the starts of its lines,
+// 4 bytes a line in place of a view's 16 (a text of two-letter paragraphs has a line for
+// every two bytes).
+class LineView {
+ public:
+  LineView(std::span<const std::string_view> views) : views_(views.data()), count_(views.size()) {}
+  LineView(const Lines& views) : LineView(std::span<const std::string_view>(views)) {}
+  // `starts` holds one more entry than there are lines: where a line after the last would
+  // start (one past the text's end when the last line has no line feed).
+  LineView(std::string_view text, std::span<const std::uint32_t> starts)
+      : text_(text.data()), starts_(starts.data()), count_(starts.size() - 1) {}
+
+  std::size_t size() const { return count_; }
+  bool empty() const { return count_ == 0; }
+  std::string_view operator[](std::size_t index) const {
+    if (views_ != nullptr) return views_[index];
+    return {text_ + starts_[index], starts_[index + 1] - starts_[index] - 1};
+  }
+  LineView subspan(std::size_t offset, std::size_t count) const {
+    LineView part = *this;
+    if (views_ != nullptr) part.views_ += offset;
+    else part.starts_ += offset;
+    part.count_ = count;
+    return part;
+  }
+
+ private:
+  const std::string_view* views_ = nullptr;
+  const char* text_ = nullptr;
+  const std::uint32_t* starts_ = nullptr;
+  std::size_t count_ = 0;
+};
+
 // What every parser of one import shares.
 struct ImportSession {
   RandomBytes random;
@@ -31,14 +66,14 @@ struct ImportSession {
 
 class BlockParser {
  public:
-  BlockParser(ImportSession& session, std::span<const std::string_view> lines, std::size_t depth, bool titleAllowed,
+  BlockParser(ImportSession& session, LineView lines, std::size_t depth, bool titleAllowed,
               std::size_t nesting, bool flat);
 
   std::vector<Block> parse();
 
  private:
   ImportSession& session_;
-  std::span<const std::string_view> lines_;
+  LineView lines_;
   std::size_t depth_;
   bool titleAllowed_;
   std::size_t nesting_;
@@ -81,12 +116,13 @@ class BlockParser {
   void readListItem(const ListLine& item, std::size_t position);
   Lines quoteLines();
 
-  std::vector<Block> parseNested(std::span<const std::string_view> lines, std::size_t depth);
+  std::vector<Block> parseNested(LineView lines, std::size_t depth);
   // A block without identifier: identifiers are drawn only for the blocks that end up in
   // the result (keep, and columns), not for those folded into another block's content.
   Block newBlock(std::string_view type, std::string content);
   // Adds a block to this parser's list; the top-level parser gives it its identifier.
   void keep(Block block);
+  std::size_t projectedBlockCount() const;
   std::string inlineHtml(std::string_view text);
   Json tableCells(std::string_view line);
   // Adds a block produced at this depth: below the top, `indent` = depth joins its meta.
@@ -97,7 +133,7 @@ class BlockParser {
 
 // The HTML of a paragraph's lines: each converted inline, joined by a space, or by
 // "<br>" after a line that ended in two or more white-space characters.
-std::string paragraphHtml(std::span<const std::string_view> lines, InlineScratch& scratch);
+std::string paragraphHtml(LineView lines, InlineScratch& scratch);
 
 
 // A quote's or callout's blocks as one HTML text: a lone paragraph as its content,

@@ -1,5 +1,7 @@
 // Markdown import: the rule table, the main loop and the rules for leaf blocks.
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "block_meta.hpp"
@@ -24,12 +26,11 @@ const BlockParser::Rule BlockParser::kRules[] = {
     &BlockParser::readTable,      &BlockParser::readDefinition,   &BlockParser::readParagraph,
 };
 
-BlockParser::BlockParser(ImportSession& session, std::span<const std::string_view> lines, std::size_t depth,
+BlockParser::BlockParser(ImportSession& session, LineView lines, std::size_t depth,
                          bool titleAllowed, std::size_t nesting, bool flat)
     : session_(session), lines_(lines), depth_(depth), titleAllowed_(titleAllowed), nesting_(nesting), flat_(flat) {}
 
 std::vector<Block> BlockParser::parse() {
-  if (nesting_ == 0) out_.reserve(lines_.size() / 2 + 1);  // about as many blocks as a typical text holds
   if (flat_) {
     readFlat();
     return std::move(out_);
@@ -53,8 +54,25 @@ std::string BlockParser::inlineHtml(std::string_view text) {
 }
 
 void BlockParser::keep(Block block) {
-  if (nesting_ == 0) block.id = newImportBlockId(session_.random);
+  if (nesting_ == 0) {
+    block.id = newImportBlockId(session_.random);
+    if (out_.size() == out_.capacity()) out_.reserve(projectedBlockCount());
+  }
   out_.push_back(std::move(block));
+}
+
+// Room for the blocks of the whole text, projected from the share of lines read so far and
+// the blocks they gave, with 1/32 to spare. A block is 120 bytes, so the list is the
+// largest single allocation of an import: doubling it would leave up to half of it unused.
+// Growing by at least an eighth keeps the number of moves logarithmic where the
+// projection falls short.
+std::size_t BlockParser::projectedBlockCount() const {
+  constexpr std::size_t kFirstRoom = 16;
+  const std::size_t count = out_.size();
+  if (count == 0) return kFirstRoom;
+  const double linesPerRead = static_cast<double>(lines_.size()) / static_cast<double>(std::max<std::size_t>(cursor_, 1));
+  const auto projected = static_cast<std::size_t>(static_cast<double>(count) * linesPerRead * (33.0 / 32.0));
+  return std::max(projected, count + count / 8 + kFirstRoom);
 }
 
 void BlockParser::emit(Block block) {
@@ -75,7 +93,7 @@ std::size_t BlockParser::nextNonBlank(std::size_t from) {
   return next;
 }
 
-std::vector<Block> BlockParser::parseNested(std::span<const std::string_view> lines, std::size_t depth) {
+std::vector<Block> BlockParser::parseNested(LineView lines, std::size_t depth) {
   const bool flat = nesting_ + 1 >= kMaxMarkdownNesting || lines.size() > session_.nestedLinesLeft;
   if (!flat) session_.nestedLinesLeft -= lines.size();
   return BlockParser(session_, lines, depth, false, nesting_ + 1, flat).parse();
@@ -263,7 +281,7 @@ std::size_t codeRunOpenAfter(std::string_view line, std::size_t open) {
 
 }  // namespace
 
-std::string paragraphHtml(std::span<const std::string_view> lines, InlineScratch& scratch) {
+std::string paragraphHtml(LineView lines, InlineScratch& scratch) {
   std::string html;
   std::size_t openCodeRun = 0;
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -287,11 +305,36 @@ std::string paragraphHtml(std::span<const std::string_view> lines, InlineScratch
   return html;
 }
 
+namespace {
+
+// The text's lines, held in `starts` (or, past 32-bit offsets, in `views`). A final line
+// feed ends the last line, it starts none.
+LineView splitLines(std::string_view text, std::vector<std::uint32_t>& starts, Lines& views) {
+  const std::size_t count = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + (text.ends_with('\n') ? 0 : 1);
+  if (text.size() >= std::numeric_limits<std::uint32_t>::max()) {
+    views.reserve(count);
+    for (std::size_t start = 0; start < text.size();) {
+      const std::size_t end = std::min(text.find('\n', start), text.size());
+      views.push_back(text.substr(start, end - start));
+      start = end + 1;
+    }
+    return LineView(views);
+  }
+  starts.reserve(count + 1);
+  starts.push_back(0);
+  for (std::size_t end = text.find('\n'); end != std::string_view::npos; end = text.find('\n', end + 1))
+    starts.push_back(static_cast<std::uint32_t>(end + 1));
+  if (!text.ends_with('\n')) starts.push_back(static_cast<std::uint32_t>(text.size() + 1));
+  return LineView(text, starts);
+}
+
+}  // namespace
+
 }  // namespace formats
 
 std::vector<Block> markdownToBlocks(std::string_view text) {
   if (formats::isBlank(text)) return {};
-  std::string normalised;
+  std::string normalised;  // line feeds for "\r\n" and lone "\r", made only when present
   if (text.find('\r') != std::string_view::npos) {
     normalised.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -304,16 +347,10 @@ std::vector<Block> markdownToBlocks(std::string_view text) {
     }
     text = normalised;
   }
-  formats::Lines lines;
-  lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
-  for (std::size_t start = 0;;) {
-    const std::size_t end = text.find('\n', start);
-    lines.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-    if (end == std::string_view::npos) break;
-    start = end + 1;
-    if (start == text.size()) break;  // a final line feed ends the last line, it starts none
-  }
   formats::ImportSession session;
+  std::vector<std::uint32_t> starts;
+  formats::Lines views;  // only for a text too long for 32-bit line starts
+  const formats::LineView lines = formats::splitLines(text, starts, views);
   session.nestedLinesLeft = 4 * lines.size() + 4096;
   return formats::BlockParser(session, lines, 0, true, 0, false).parse();
 }

@@ -17,7 +17,7 @@ namespace {
 
 // Lines joined with line feeds, escaped as text: a paragraph that shows the source and is
 // written back exactly as it was read.
-std::string escapedLines(std::span<const std::string_view> lines) {
+std::string escapedLines(LineView lines) {
   std::string html;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (i > 0) html += '\n';

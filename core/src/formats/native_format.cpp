@@ -91,18 +91,23 @@ void appendMember(std::string& out, std::string_view key, std::string_view text)
 
 std::string writeEnvelope(const Document& document) {
   const bool leadingTitle = !document.blocks.empty() && document.blocks.front().type == "title";
+  const std::size_t first = leadingTitle ? 1 : 0;
+  const std::string title = documentTitle(document.blocks);
+  // The envelope's members around the blocks, each block and its separator: the whole
+  // text, allocated once.
+  std::size_t length = 128 + jsonStringLength(title);
+  if (document.emoji) length += 16 + jsonStringLength(*document.emoji);
+  if (document.cover) length += 16 + jsonStringLength(*document.cover);
+  std::string scratch;
+  for (std::size_t i = first; i < document.blocks.size(); ++i)
+    length += 6 + blockJsonLength(document.blocks[i], 2, 2, scratch);
   std::string out;
-  // Room for the texts and the indented member names around them, so the text is
-  // rarely copied as it grows.
-  std::size_t estimate = 256;
-  for (const auto& block : document.blocks) estimate += block.id.size() + block.type.size() + block.content.size() + 128;
-  out.reserve(estimate);
+  out.reserve(length);
   out += "{\n  \"format\": \"tamsel-vellit\",\n  \"version\": 1,";
-  appendMember(out, "title", documentTitle(document.blocks));
+  appendMember(out, "title", title);
   if (document.emoji) appendMember(out, "emoji", *document.emoji);
   if (document.cover) appendMember(out, "cover", *document.cover);
   out += "\n  \"blocks\": ";
-  const std::size_t first = leadingTitle ? 1 : 0;
   if (first == document.blocks.size()) {
     out += "[]";
   } else {

@@ -3,8 +3,13 @@
 // 10 MB of Markdown, and a native document of 20,000 blocks. Each figure is printed three
 // times: the typed call as the interface uses it (JSON crossing included), the engine call
 // that returns text, and the engine alone (arguments already in its memory, results not
-// decoded), which is what the native *Call benchmarks of core_bench measure.
-import { readFileSync } from 'node:fs';
+// decoded), which is what the native *Call benchmarks of core_bench measure. The import is
+// also held against the native build's own figure (the goal: at most 2× its time), and its
+// peak memory is measured on fresh engines (the goal: at most 10× the input).
+import { spawnSync } from 'node:child_process';
+import { existsSync, readFileSync } from 'node:fs';
+import { dirname } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { beforeAll, test } from 'vitest';
 import { callText } from '../../src/engine/core-instance.js';
 import type { Document } from '../../src/model/document.js';
@@ -36,6 +41,43 @@ function nativeDocument(): string {
   return serializeDocumentFile('bench.tamselvellit', document);
 }
 
+// Two-letter paragraphs: the most blocks a text of that size can hold.
+function shortParagraphsOfSize(bytes: number): string {
+  return 'ab\n\n'.repeat(Math.ceil(bytes / 4));
+}
+
+// CPU milliseconds of the native engine's import call on the same 10 MB (core_bench's
+// BM_ImportCall), or why there is no figure. CPU time, as the machine may be busy.
+function nativeImportCallCpuMs(): number | string {
+  const binary =
+    process.env['VELLIT_CORE_BENCH'] ?? fileURLToPath(new URL('../../../build/core/core_bench', import.meta.url));
+  if (!existsSync(binary)) return `no native build at ${binary}`;
+  // core_bench finds its fixtures from the build directory it runs in.
+  const run = spawnSync(binary, ['--benchmark_filter=^BM_ImportCall(/|$)', '--benchmark_format=json'], {
+    cwd: dirname(binary),
+    encoding: 'utf8',
+    maxBuffer: 16 * MEGABYTE,
+  });
+  if (run.status !== 0 || run.stdout.trim() === '') return `core_bench gave no figure: ${run.stderr}`;
+  const report = JSON.parse(run.stdout) as { benchmarks: { name: string; cpu_time: number; time_unit: string }[] };
+  const entry = report.benchmarks.find((benchmark) => benchmark.name.startsWith('BM_ImportCall'));
+  if (!entry || entry.time_unit !== 'ms') return 'core_bench gave no BM_ImportCall figure in milliseconds';
+  return entry.cpu_time;
+}
+
+// The least CPU time (this process's, compiler and collector threads included) of a few runs.
+function leastCpuMs(runs: number, work: () => void): number {
+  work(); // warm-up: the engine's code reaches its optimised tier
+  let least = Infinity;
+  for (let run = 0; run < runs; run++) {
+    const start = process.cpuUsage();
+    work();
+    const used = process.cpuUsage(start);
+    least = Math.min(least, (used.user + used.system) / 1000);
+  }
+  return least;
+}
+
 beforeAll(initEngineFromFile);
 const raw = rawEngine();
 
@@ -50,6 +92,49 @@ test('Markdown import through WebAssembly', () => {
     const placed = raw.place(text);
     measure(`markdownToBlocks (wasm, engine alone), ${megabytes} MB`, bytes, () =>
       raw.call('vellit_markdown_to_blocks', ...placed),
+    );
+  }
+});
+
+test('Markdown import through WebAssembly against native', () => {
+  const text = markdownOfSize(10 * MEGABYTE);
+  const engine = rawEngine();
+  const placed = engine.place(text);
+  const wasm = leastCpuMs(3, () => engine.call('vellit_markdown_to_blocks', ...placed));
+  const native = nativeImportCallCpuMs();
+  if (typeof native === 'string') {
+    console.log(`markdownToBlocks wasm/native: not measured (${native})`);
+    return;
+  }
+  console.log(
+    `markdownToBlocks wasm/native CPU time, 10 MB: ${wasm.toFixed(0)} ms / ${native.toFixed(0)} ms = ${(wasm / native).toFixed(2)}× (goal ≤ 2×)`,
+  );
+});
+
+// A fresh engine holds little more than the placed text, and its memory never shrinks:
+// what it grows by during one import is that import's peak, less the free room it began
+// with.
+test('Markdown import memory in WebAssembly', () => {
+  const inputs: [string, string][] = [
+    ['every construct, 1 MB', markdownOfSize(MEGABYTE)],
+    ['every construct, 10 MB', markdownOfSize(10 * MEGABYTE)],
+    ['two-letter paragraphs, 10 MB', shortParagraphsOfSize(10 * MEGABYTE)],
+  ];
+  for (const [label, text] of inputs) {
+    const bytes = encoder.encode(text).length;
+    const engine = rawEngine();
+    const placed = engine.place(text);
+    const before = engine.memorySize();
+    try {
+      engine.call('vellit_markdown_to_blocks', ...placed);
+    } catch (error) {
+      console.log(`markdownToBlocks (wasm) memory, ${label}: failed after ${engine.memorySize() / MEGABYTE} MB (${String(error)})`);
+      continue;
+    }
+    const grown = engine.memorySize() - before;
+    console.log(
+      `markdownToBlocks (wasm) memory, ${label}: grew ${(grown / MEGABYTE).toFixed(1)} MB = ${(grown / bytes).toFixed(1)}× the input ` +
+        `(goal ≤ 10×; memory ${(engine.memorySize() / MEGABYTE).toFixed(0)} MB in all)`,
     );
   }
 });

@@ -18,6 +18,8 @@ export interface RawEngine {
   place(text: string): [number, number];
   /** Calls an export with placed arguments and frees its result. */
   call(name: string, ...words: number[]): void;
+  /** Size of this instance's linear memory in bytes (it grows, never shrinks). */
+  memorySize(): number;
 }
 
 export function rawEngine(): RawEngine {
@@ -43,6 +45,9 @@ export function rawEngine(): RawEngine {
     call(name, ...words) {
       const entry = core[name] as (...args: number[]) => number;
       core.vellit_free(entry(...words));
+    },
+    memorySize() {
+      return core.memory.buffer.byteLength;
     },
   };
 }

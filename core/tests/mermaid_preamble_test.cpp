@@ -64,5 +64,28 @@ TEST(MermaidPreamble, UnfinishedPreamblesAreNotSwallowed) {
   EXPECT_NE(svg.find(">B</tspan>"), std::string::npos);
 }
 
+TEST(MermaidPreamble, OptionsOfTheConfigBlockAndOfInitDirectivesReachTheKind) {
+  struct Case {
+    const char* preamble;
+    const char* branch;  // the first lane's drawn name
+  };
+  const Case cases[] = {
+      {"---\nconfig:\n  gitGraph:\n    mainBranchName: trunk\n---\n", "trunk"},
+      {"---\nconfig:\n  theme: base\n  gitGraph:\n    showBranches: true\n    mainBranchName: \"release line\" # kept\n---\n", "release line"},
+      {"%%{init: { 'gitGraph': {'mainBranchName': 'trunk'} } }%%\n", "trunk"},
+      {"%%{init: {\n  \"gitGraph\": { \"mainBranchName\": \"trunk\" }\n}}%%\n", "trunk"},
+      // Not under "config:", unreadable, or another kind's: the default name stays.
+      {"---\ngitGraph:\n  mainBranchName: trunk\n---\n", "main"},
+      {"%%{init: { 'gitGraph': {'mainBranchName': } }%%\n", "main"},
+      {"%%{init: { 'flowchart': {'mainBranchName': 'trunk'} } }%%\n", "main"},
+  };
+  for (const auto& c : cases) {
+    const std::string svg = svgOf(std::string(c.preamble) + "gitGraph\ncommit id: \"base\"\nbranch topic\ncommit\ncheckout " +
+                                  c.branch + "\nmerge topic\n");
+    EXPECT_NE(svg.find(std::string(">") + c.branch + "</text>"), std::string::npos) << c.preamble;
+    EXPECT_EQ(svg.find("mainBranchName"), std::string::npos) << c.preamble;
+  }
+}
+
 }  // namespace
 }  // namespace vellit

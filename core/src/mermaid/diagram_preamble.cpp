@@ -31,15 +31,6 @@ std::vector<Line> linesOf(std::string_view text) {
   return lines;
 }
 
-// A YAML scalar as written after "key:": quotes removed, trailing comment dropped.
-std::string yamlScalar(std::string_view value) {
-  value = trimSpace(value);
-  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
-    return std::string(value.substr(1, value.size() - 2));
-  if (const auto comment = value.find(" #"); comment != std::string_view::npos) value = trimSpace(value.substr(0, comment));
-  return std::string(value);
-}
-
 // The value after `key`, optional white space and ":", or nothing when `line` is not that.
 bool keyedValue(std::string_view line, std::string_view key, std::string_view& value) {
   if (!line.starts_with(key)) return false;
@@ -78,6 +69,9 @@ class PreambleReader {
     std::size_t close = first + 1;
     while (close < lines_.size() && trimSpace(text(close)) != "---") ++close;
     if (close == lines_.size()) return 0;
+    std::vector<std::string_view> inside;
+    for (std::size_t i = first + 1; i < close; ++i) inside.push_back(text(i));
+    readFrontMatterSettings(inside, preamble_.settings);
     for (std::size_t i = first; i <= close; ++i) {
       std::string_view value;
       // Only top-level keys: nested ones ("config:" → "  title:") belong to options.
@@ -103,7 +97,13 @@ class PreambleReader {
   std::size_t statement(std::size_t index) {
     const std::string_view line = trimSpace(text(index));
     std::string_view value;
-    if (line.starts_with("%%{")) return blank(index, lineHolding(index, "}%%", 3));
+    if (line.starts_with("%%{")) {
+      const std::size_t last = lineHolding(index, "}%%", 3);
+      const std::string_view whole = source_.substr(lines_[index].start, lines_[last].end - lines_[index].start);
+      const std::size_t start = whole.find("%%{") + 3;
+      readDirectiveSettings(whole.substr(start, whole.find("}%%", start) - start), preamble_.settings);
+      return blank(index, last);
+    }
     if (keyedValue(line, "accTitle", value)) {
       preamble_.accTitle = std::string(value);
       return blank(index, index);

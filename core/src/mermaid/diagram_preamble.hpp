@@ -8,16 +8,18 @@
 #include <string>
 #include <string_view>
 
+#include "diagram_settings.hpp"
+
 namespace vellit::mermaid {
 
 struct DiagramPreamble {
   std::string title;        // the front matter's "title", drawn above the diagram
   std::string accTitle;     // the SVG's <title>
   std::string accDescr;     // the SVG's <desc>; lines of a block joined with line feeds
+  DiagramSettings settings; // options of the front matter's "config:" and of init directives
 };
 
 // Reads the preamble out of `source` and returns the source with those lines blanked.
-// Options of the front matter and directives other than the title are ignored.
 // Example: "---\ntitle: Plan\n---\ngraph TD\naccTitle: Steps\nA-->B" gives the title
 // "Plan", the accTitle "Steps" and "\n\n\ngraph TD\n\nA-->B".
 std::string readPreamble(std::string_view source, DiagramPreamble& preamble);

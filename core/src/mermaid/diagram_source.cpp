@@ -1,10 +1,12 @@
 #include "diagram_source.hpp"
 
+#include <utility>
+
 #include "toolkit/source_text.hpp"
 
 namespace vellit::mermaid {
 
-DiagramSource::DiagramSource(std::string_view source) {
+DiagramSource::DiagramSource(std::string_view source, DiagramSettings settings) : settings_(std::move(settings)) {
   stripped_.reserve(source.size());
   for (std::size_t start = 0; start <= source.size();) {
     std::size_t end = source.find('\n', start);

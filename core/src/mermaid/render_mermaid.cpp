@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 
 #include "diagram_kinds.hpp"
 #include "diagram_preamble.hpp"
@@ -16,7 +17,8 @@ RenderResult renderMermaid(std::string_view source, const MermaidOptions& option
     source = repaired;
   }
   mermaid::DiagramPreamble preamble;
-  const mermaid::DiagramSource prepared(mermaid::readPreamble(source, preamble));
+  const std::string statements = mermaid::readPreamble(source, preamble);
+  const mermaid::DiagramSource prepared(statements, std::move(preamble.settings));
   if (prepared.statements().empty()) return RenderResult::failure(std::string(mermaid::kEmptyDiagramMessage));
   const std::string_view header = prepared.statements().front();
   const auto* kind = mermaid::findDiagramKind(header);

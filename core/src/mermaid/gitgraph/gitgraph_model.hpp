@@ -21,13 +21,14 @@ struct GitEdge {
 };
 
 struct GitModel {
-  std::vector<std::string_view> branches{"main"};  // by lane
+  std::vector<std::string_view> branches;  // by lane
   std::vector<GitCommit> commits;
   std::vector<GitEdge> edges;
 };
 
 // Reads the statements of a git graph (element 0 is the header): "commit", "branch",
-// "checkout"/"switch" and "merge"; titles and accessibility lines are skipped.
-GitModel parseGitGraph(const std::vector<std::string_view>& statements);
+// "checkout"/"switch" and "merge"; titles and accessibility lines are skipped. The first
+// lane is the branch `mainBranch` ("main" unless the source's options rename it).
+GitModel parseGitGraph(const std::vector<std::string_view>& statements, std::string_view mainBranch = "main");
 
 }  // namespace vellit::mermaid

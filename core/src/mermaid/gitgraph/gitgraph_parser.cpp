@@ -29,7 +29,10 @@ std::string_view firstWord(std::string_view text) { return text.substr(0, findSp
 
 class GitParser {
  public:
-  explicit GitParser(GitModel& model) : model_(model), heads_(1) { lanes_.emplace("main", 0); }
+  GitParser(GitModel& model, std::string_view mainBranch) : model_(model), heads_(1) {
+    model_.branches.push_back(mainBranch);
+    lanes_.emplace(mainBranch, 0);
+  }
 
   void statement(std::string_view s) {
     if (startsWithKeyword(s, "accTitle") || startsWithKeyword(s, "accDescr") || startsWithKeyword(s, "title")) return;
@@ -88,9 +91,9 @@ class GitParser {
 
 }  // namespace
 
-GitModel parseGitGraph(const std::vector<std::string_view>& statements) {
+GitModel parseGitGraph(const std::vector<std::string_view>& statements, std::string_view mainBranch) {
   GitModel model;
-  GitParser parser(model);
+  GitParser parser(model, mainBranch);
   for (std::size_t i = 1; i < statements.size(); ++i) parser.statement(statements[i]);
   return model;
 }

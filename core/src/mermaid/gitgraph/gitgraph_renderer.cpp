@@ -72,7 +72,8 @@ void draw(std::string& out, const GitModel& model) {
 }  // namespace
 
 RenderResult renderGitGraph(const DiagramSource& source, const MermaidOptions&) {
-  const GitModel model = parseGitGraph(source.statements());
+  const std::string_view mainBranch = source.setting("gitGraph.mainBranchName");
+  const GitModel model = parseGitGraph(source.statements(), mainBranch.empty() ? "main" : mainBranch);
   if (model.commits.empty()) return RenderResult::failure("No commits found in git graph.");
   std::string out;
   draw(out, model);

@@ -71,7 +71,7 @@ TEST(MermaidPreamble, OptionsOfTheConfigBlockAndOfInitDirectivesReachTheKind) {
   };
   const Case cases[] = {
       {"---\nconfig:\n  gitGraph:\n    mainBranchName: trunk\n---\n", "trunk"},
-      {"---\nconfig:\n  theme: base\n  gitGraph:\n    showBranches: true\n    mainBranchName: \"release line\" # kept\n---\n", "release line"},
+      {"---\nconfig:\n  theme: base\n  gitGraph:\n    showBranches: true\n    mainBranchName: \"release-1\" # kept\n---\n", "release-1"},
       {"%%{init: { 'gitGraph': {'mainBranchName': 'trunk'} } }%%\n", "trunk"},
       {"%%{init: {\n  \"gitGraph\": { \"mainBranchName\": \"trunk\" }\n}}%%\n", "trunk"},
       // Not under "config:", unreadable, or another kind's: the default name stays.

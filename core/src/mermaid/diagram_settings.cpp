@@ -12,8 +12,10 @@ namespace vellit::mermaid {
 
 std::string yamlScalar(std::string_view value) {
   value = trimSpace(value);
-  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
-    return std::string(value.substr(1, value.size() - 2));
+  if (!value.empty() && (value.front() == '"' || value.front() == '\'')) {
+    const std::size_t close = value.find(value.front(), 1);
+    if (close != std::string_view::npos) return std::string(value.substr(1, close - 1));
+  }
   if (const auto comment = value.find(" #"); comment != std::string_view::npos) value = trimSpace(value.substr(0, comment));
   return std::string(value);
 }

@@ -39,7 +39,7 @@ TEST(HtmlExportSanitize, KeepsOnlyTheAllowList) {
       {"mention chip", R"~(<span class="x tm-mention" data-mention-id="u1" contenteditable="true">@Ann</span>)~",
        R"~(<span class="tm-mention" data-mention-id="u1">@Ann</span>)~"},
       {"attribute values are escaped", R"~(<span data-mention-id='"><script>x'>m</span>)~",
-       R"~(<span data-mention-id="&quot;><script>x">m</span>)~"},
+       R"~(<span data-mention-id="&quot;&gt;&lt;script&gt;x">m</span>)~"},
       {"style and comments vanish", "<style>b{}</style><!-- <b>c</b> -->t", "t"},
       {"raw text stays text", "<textarea><b>x</b></textarea><title>&lt;i&gt;</title>", "&lt;b&gt;x&lt;/b&gt;&lt;i&gt;"},
       {"SVG is no HTML: its links and scripts vanish", R"~(<svg><a href="javascript:x"><text>t</text></a><script>alert(1)</script></svg>)~", "t"},

@@ -71,6 +71,11 @@ void appendAttributeText(std::string& out, std::string_view value) {
       out += "&amp;";
     } else if (c == '"') {
       out += "&quot;";
+    } else if (c == '<') {
+      // Harmless inside quotes, but escaped so that no text resembling a tag is written.
+      out += "&lt;";
+    } else if (c == '>') {
+      out += "&gt;";
     } else {
       out += c;
     }

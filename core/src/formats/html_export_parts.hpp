@@ -41,7 +41,7 @@ std::optional<std::string> linkCardHref(std::string_view address);
 // the editor does not load either.
 std::optional<std::string_view> imageAddress(std::string_view address);
 
-// `value` with "&" and '"' written as references, for an attribute in double quotes.
+// `value` with "&", "\"", "<" and ">" written as references, for an attribute in double quotes.
 void appendAttributeText(std::string& out, std::string_view value);
 
 }  // namespace vellit::formats

@@ -32,7 +32,11 @@ const htmlUnit = /<!--StartFragment-->([\s\S]*)<!--EndFragment-->/.exec(readFile
 function nativeImportMs(): number | null {
   const binary = repo('build/core/core_bench');
   if (!existsSync(binary)) return null;
-  const output = execFileSync(binary, ['--benchmark_filter=^BM_MarkdownImport/1(/|$)', '--benchmark_format=json'], { encoding: 'utf8' });
+  const output = execFileSync(binary, ['--benchmark_filter=^BM_MarkdownImport/1(/|$)', '--benchmark_format=json'], {
+    encoding: 'utf8',
+    // The benchmark finds its sample files from its own folder.
+    cwd: repo('build/core'),
+  });
   const run = (JSON.parse(output) as { benchmarks: { real_time: number; time_unit: string }[] }).benchmarks[0];
   return run ? run.real_time : null;
 }
@@ -121,6 +125,8 @@ test('copy a 1,000-block selection', async ({ page }) => {
     await page.evaluate(() => (document.querySelector('tm-block-editor')!.windowThreshold = 5_000));
     await prepareBlocks(page, mixedBlocks(1_002));
     await timeToFirstPaint(page, 1_002);
+    // Rows past the first screen are added over the next frames.
+    await page.locator('[data-block-id="b1000"] [data-area="content"]').waitFor({ state: 'attached' });
     const result = await page.evaluate(async () => {
       const first = document.querySelector<HTMLElement>('[data-block-id="b1"] [data-area="content"]')!;
       const last = document.querySelector<HTMLElement>('[data-block-id="b1000"] [data-area="content"]')!;

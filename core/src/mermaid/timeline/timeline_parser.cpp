@@ -14,6 +14,7 @@ constexpr std::size_t kLongestWordKept = 40;  // a longer word is cut into lines
 // An event's lines: wrapped at 18 characters, or at its longest word when that is longer
 // (a name such as "Sicherheitsniederrad" stays whole), up to 40.
 std::vector<std::string> wrapEvent(std::string_view text) {
+  if (text.size() <= kEventWrap) return wrapLabel(text, kEventWrap);  // no word can be longer
   std::size_t width = kEventWrap;
   for (std::size_t start = 0; start < text.size();) {
     const std::size_t end = std::min(findSpace(text, start), text.size());

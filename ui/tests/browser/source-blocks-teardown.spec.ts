@@ -101,12 +101,18 @@ test('a diagram, an equation and a code block leave no listener or timer behind 
     { id: 'e', type: 'equation', content: 'E = mc^2' },
     { id: 'c', type: 'code', content: 'let a = 1;', meta: { lang: 'typescript' } },
   ]);
-  // The page's own long-lived timers are there before and after.
+  // The page's own long-lived listeners and timers are there before and after; the
+  // parts loaded after the first screen (the dialogs last) have added theirs first.
+  await page.waitForFunction(() => customElements.get('app-settings-dialog') && customElements.get('app-markdown-source-dialog'));
   const before = await leaks(page);
 
-  await scrollTo(page, 'end');
+  // Scrolled again until the end is shown: the page may still be settling its first
+  // layout (rows measured, parts loaded) when the first scroll lands.
   const diagram = row(page, 'm');
-  await expect(diagram.locator('.tm-block-mermaid__diagram svg')).toBeVisible();
+  await expect(async () => {
+    await scrollTo(page, 'end');
+    await expect(diagram.locator('.tm-block-mermaid__diagram svg')).toBeVisible({ timeout: 1_000 });
+  }).toPass();
   // Use each block: split view and typing, panning, full screen opened and
   // closed, the equation's source, the code, and the copy buttons.
   await diagram.getByRole('tab', { name: 'Split' }).click();

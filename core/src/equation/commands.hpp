@@ -66,7 +66,7 @@ enum class ColumnPattern : std::uint8_t {
   Centered,    // every column centred (matrices, gathered)
   LeftAligned, // every column flush left (cases)
   Pairs,       // right, left, right, left … (align, aligned, split)
-  FromSpec,    // from the column specification argument (array, subarray)
+  FromFormat,    // from the column format argument (array, subarray)
 };
 
 struct Environment {

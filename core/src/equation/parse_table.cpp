@@ -1,5 +1,5 @@
 // Environments: rows split by "\\", cells by "&", rules by \hline, the column layout from
-// the environment's table (or an array's column specification), and the brackets around.
+// the environment's table (or an array's column format), and the brackets around.
 #include <algorithm>
 
 #include "parser.hpp"
@@ -20,25 +20,25 @@ constexpr double kRowGap = 6;
 constexpr double kSmallRowGap = 3;
 constexpr double kAlignedRowGap = 8;
 
-// The columns of an array specification such as "c|cc" or "@{}rl@{}": alignments, and
+// The columns of an array's column format such as "c|cc" or "@{}rl@{}": alignments, and
 // the vertical rules at each boundary.
-struct ColumnSpec {
+struct ColumnFormat {
   std::string align;
   std::vector<std::uint8_t> ruleAfter{0};
 };
 
-ColumnSpec readColumnSpec(std::string_view spec) {
-  ColumnSpec columns;
-  const auto skipGroup = [&spec](std::size_t& i) {
-    if (i + 1 >= spec.size() || spec[i + 1] != '{') return;
+ColumnFormat readColumnFormat(std::string_view format) {
+  ColumnFormat columns;
+  const auto skipGroup = [&format](std::size_t& i) {
+    if (i + 1 >= format.size() || format[i + 1] != '{') return;
     int braces = 0;
-    for (++i; i < spec.size(); ++i) {
-      if (spec[i] == '{') ++braces;
-      if (spec[i] == '}' && --braces == 0) return;
+    for (++i; i < format.size(); ++i) {
+      if (format[i] == '{') ++braces;
+      if (format[i] == '}' && --braces == 0) return;
     }
   };
-  for (std::size_t i = 0; i < spec.size(); ++i) {
-    const char c = spec[i];
+  for (std::size_t i = 0; i < format.size(); ++i) {
+    const char c = format[i];
     if (c == 'l' || c == 'c' || c == 'r' || c == 'p' || c == 'm' || c == 'b') {
       columns.align += c == 'c' || c == 'r' ? c : 'l';
       columns.ruleAfter.push_back(0);
@@ -87,12 +87,12 @@ EquationNodeId Parser::environment() {
   }
   if (!enter()) return addGroup({});
   if (environment->countArgument) rawArgument();
-  std::string spec;
-  if (environment->pattern == ColumnPattern::FromSpec) {
+  std::string format;
+  if (environment->pattern == ColumnPattern::FromFormat) {
     optionalRawArgument();
-    spec = rawArgument();
+    format = rawArgument();
   }
-  const EquationNodeId grid = table(*environment, spec, kStopEnd | kStopBrace);
+  const EquationNodeId grid = table(*environment, format, kStopEnd | kStopBrace);
   leave();
   if (peek() == "\\end") {
     take();
@@ -115,7 +115,7 @@ EquationNodeId Parser::substack() {
   return grid;
 }
 
-EquationNodeId Parser::table(const Environment& environment, std::string_view columnSpec, unsigned stops) {
+EquationNodeId Parser::table(const Environment& environment, std::string_view columnFormat, unsigned stops) {
   const auto countRules = [this] {
     std::uint8_t rules = 0;
     while (peek() && isRule(*peek())) {
@@ -149,15 +149,15 @@ EquationNodeId Parser::table(const Environment& environment, std::string_view co
   }
   grid->rulesAbove.push_back(rules);
 
-  ColumnSpec spec = readColumnSpec(columnSpec);
-  std::size_t columns = spec.align.size();
+  ColumnFormat format = readColumnFormat(columnFormat);
+  std::size_t columns = format.align.size();
   for (const NodeList& row : rows) columns = std::max(columns, row.size());
-  spec.ruleAfter.resize(columns + 1, 0);
-  for (std::size_t column = spec.align.size(); column < columns; ++column)
-    spec.align += environment.pattern == ColumnPattern::FromSpec ? 'c' : patternAlign(environment.pattern, column, columns);
+  format.ruleAfter.resize(columns + 1, 0);
+  for (std::size_t column = format.align.size(); column < columns; ++column)
+    format.align += environment.pattern == ColumnPattern::FromFormat ? 'c' : patternAlign(environment.pattern, column, columns);
   grid->columns = static_cast<int>(columns);
-  grid->align = std::move(spec.align);
-  grid->ruleAfter = std::move(spec.ruleAfter);
+  grid->align = std::move(format.align);
+  grid->ruleAfter = std::move(format.ruleAfter);
   for (std::size_t column = 0; column < columns; ++column) grid->gapBefore.push_back(patternGap(environment, column));
   grid->small = environment.small;
   grid->rowGap = environment.small ? kSmallRowGap

@@ -147,20 +147,23 @@ NodeList Parser::infix(NodeList list, std::size_t split, const Command& command)
   return {delimited(command.text.substr(0, 1), {id}, command.text.substr(1, 1))};
 }
 
+std::optional<EquationNodeId> Parser::optionalArgument() {
+  if (peek() != "[") return kNoNode;
+  take();
+  if (!enter()) return std::nullopt;
+  NodeList terms = sequence(kStopBracket | kStopBrace);
+  leave();
+  if (peek() == "]") take();
+  return terms.empty() ? kNoNode : addGroup(std::move(terms));
+}
+
 EquationNodeId Parser::root() {
-  EquationNodeId index = kNoNode;
-  if (peek() == "[") {
-    take();
-    if (!enter()) return addGroup({});
-    NodeList terms = sequence(kStopBracket | kStopBrace);
-    leave();
-    if (peek() == "]") take();
-    if (!terms.empty()) index = addGroup(std::move(terms));
-  }
+  const std::optional<EquationNodeId> index = optionalArgument();
+  if (!index) return addGroup({});
   const EquationNodeId radicand = argument();
   EquationNode node;
   node.type = EquationNodeType::Root;
-  node.sup = index;
+  node.sup = *index;
   if (nodes_[radicand].type == EquationNodeType::Group) {
     node.children = nodes_[radicand].children;  // the radical covers the group's terms
   } else {
@@ -256,15 +259,8 @@ EquationNodeId Parser::notRelation() {
 }
 
 EquationNodeId Parser::xarrow(const Command& command) {
-  EquationNodeId below = kNoNode;
-  if (peek() == "[") {
-    take();
-    if (!enter()) return addGroup({});
-    NodeList terms = sequence(kStopBracket | kStopBrace);
-    leave();
-    if (peek() == "]") take();
-    if (!terms.empty()) below = addGroup(std::move(terms));
-  }
+  const std::optional<EquationNodeId> below = optionalArgument();
+  if (!below) return addGroup({});
   const EquationNodeId above = argument();
   const EquationNodeId arrow = addAtom(EquationNodeType::Symbol, command.text, A::Rel);
   nodes_[arrow].stretch = true;
@@ -272,7 +268,7 @@ EquationNodeId Parser::xarrow(const Command& command) {
   node.type = EquationNodeType::Script;
   node.children = {arrow};
   node.sup = above;
-  node.sub = below;
+  node.sub = *below;
   node.limits = true;
   node.atomClass = A::Rel;
   return add(std::move(node));

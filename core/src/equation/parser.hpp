@@ -58,6 +58,9 @@ class Parser {
   void attachScript(NodeList& list, bool superscript, EquationNodeId argument);
   void appendPrimes(NodeList& list);
   EquationNodeId argument();
+  // An optional "[…]" argument: its group, kNoNode when absent or empty, nothing when
+  // the nesting limit stops it (the caller then gives up as an over-deep group does).
+  std::optional<EquationNodeId> optionalArgument();
   EquationNodeId group();
   EquationNodeId term(std::string_view token);
   EquationNodeId atom(std::string_view token);
@@ -93,7 +96,7 @@ class Parser {
   // parse_table.cpp
   EquationNodeId environment();
   EquationNodeId substack();
-  EquationNodeId table(const Environment& environment, std::string_view columnSpec, unsigned stops);
+  EquationNodeId table(const Environment& environment, std::string_view columnFormat, unsigned stops);
   void skipEnd();
 
   std::string_view source_;

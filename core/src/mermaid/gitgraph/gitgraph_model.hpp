@@ -28,7 +28,7 @@ struct GitModel {
 
 // Reads the statements of a git graph (element 0 is the header): "commit", "branch",
 // "checkout"/"switch" and "merge"; titles and accessibility lines are skipped. The first
-// lane is the branch `mainBranch` ("main" unless the source's options rename it).
-GitModel parseGitGraph(const std::vector<std::string_view>& statements, std::string_view mainBranch = "main");
+// lane is the branch `mainBranch`, "main" when that is empty.
+GitModel parseGitGraph(const std::vector<std::string_view>& statements, std::string_view mainBranch = {});
 
 }  // namespace vellit::mermaid

@@ -93,7 +93,7 @@ class GitParser {
 
 GitModel parseGitGraph(const std::vector<std::string_view>& statements, std::string_view mainBranch) {
   GitModel model;
-  GitParser parser(model, mainBranch);
+  GitParser parser(model, mainBranch.empty() ? "main" : mainBranch);
   for (std::size_t i = 1; i < statements.size(); ++i) parser.statement(statements[i]);
   return model;
 }

@@ -72,8 +72,7 @@ void draw(std::string& out, const GitModel& model) {
 }  // namespace
 
 RenderResult renderGitGraph(const DiagramSource& source, const MermaidOptions&) {
-  const std::string_view mainBranch = source.setting("gitGraph.mainBranchName");
-  const GitModel model = parseGitGraph(source.statements(), mainBranch.empty() ? "main" : mainBranch);
+  const GitModel model = parseGitGraph(source.statements(), source.setting("gitGraph.mainBranchName"));
   if (model.commits.empty()) return RenderResult::failure("No commits found in git graph.");
   std::string out;
   draw(out, model);

@@ -8,6 +8,7 @@ import { test } from 'node:test';
 import {
   answerUnsavedQuestion,
   eventually,
+  findWindow,
   invoke,
   makeDocumentDirty,
   openDesktopSession,
@@ -20,7 +21,7 @@ import {
 
 /** Presses the window manager's close shortcut on the program's window. */
 async function closeShortcut() {
-  await xdotool('windowactivate', '--sync', await xdotool('search', '--name', '^Tamsel Vellit Lite$'));
+  await xdotool('windowactivate', '--sync', await findWindow('Tamsel Vellit Lite'));
   await xdotool('key', 'alt+F4');
 }
 

@@ -156,10 +156,17 @@ export async function xdotool(...args) {
   return stdout.trim();
 }
 
+/**
+ * The id of the window titled exactly `title`. A search fails when a window disappears
+ * while it walks the window tree (other windows come and go), so it is retried.
+ */
+export function findWindow(title) {
+  return eventually(() => xdotool('search', '--name', `^${title}$`).catch(() => ''), `the window "${title}"`, 10000);
+}
+
 /** Waits for the question "Unsaved changes" and answers it with `key` ("alt+y" or "alt+n"). */
 export async function answerUnsavedQuestion(key) {
-  // Searching can fail while other windows come and go (a later launch's), so it is retried.
-  await eventually(() => xdotool('search', '--name', '^Unsaved changes$').catch(() => ''), 'the question', 10000);
+  await findWindow('Unsaved changes');
   await sleep(400); // until it takes key presses
   await xdotool('key', key);
 }

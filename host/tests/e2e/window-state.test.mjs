@@ -6,6 +6,7 @@ import { execFileSync } from 'node:child_process';
 import { after, before, test } from 'node:test';
 import {
   eventually,
+  findWindow,
   invoke,
   openDesktopSession,
   recordEvents,
@@ -34,7 +35,7 @@ before(async () => {
   session = await openDesktopSession();
   await waitForInterface(session.driver);
   await recordEvents(session.driver, ['window-resized']);
-  windowId = await xdotool('search', '--name', '^Tamsel Vellit Lite$');
+  windowId = await findWindow('Tamsel Vellit Lite');
 });
 
 after(async () => {

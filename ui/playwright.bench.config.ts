@@ -6,8 +6,9 @@ const repoDir = fileURLToPath(new URL('..', import.meta.url));
 const PORT = Number(process.env['VELLIT_BENCH_PORT'] ?? 4175);
 
 // Editor benchmarks in Debian's Chromium against the built page (ui/dist).
-// Figures are printed, never asserted. Frames are not held to the display's
-// refresh rate, so "the next frame" measures the editor's own work.
+// Figures are printed, never asserted. Headless Chromium still begins frames
+// on a 60 Hz clock despite the frame-rate flags, so typing benchmarks report
+// the latency both with and without the wait for that clock.
 export default defineConfig({
   testDir: 'tests/bench',
   testMatch: '**/*.perf.ts',

@@ -58,7 +58,7 @@ test('typing in 10,000 blocks while the working copy is stored', async ({ page }
 
   const samples: number[] = [];
   for (let burst = 0; burst < BURSTS; burst++) {
-    samples.push(...(await keystrokeLatencies(page, middle.id, KEYS_PER_BURST)));
+    samples.push(...(await keystrokeLatencies(page, middle.id, KEYS_PER_BURST)).toFrame);
     await page.waitForTimeout(PAUSE_MS);
   }
   const { stores, idle, size, storeSpans, keySpans } = await page.evaluate(() => {

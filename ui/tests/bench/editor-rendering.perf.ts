@@ -4,13 +4,16 @@
 
 import { test } from '@playwright/test';
 import {
+  FRAME_MS,
   heapMegabytes,
   keystrokeLatencies,
+  medianAndP95,
   mixedBlocks,
   openEditorPage,
   percentile,
   prepareBlocks,
   timeToFirstPaint,
+  type KeystrokeLatencies,
 } from './support/editor-bench.js';
 
 const PAINT_SIZES = [10, 50, 100, 300, 500, 1_000, 10_000, 100_000];
@@ -66,35 +69,41 @@ test('first paint after setting a block list', async ({ page }) => {
 });
 
 test('keystroke to next frame while typing', async ({ page }) => {
-  const results = new Map<number, { median: number; p95: number }>();
+  const results = new Map<number, KeystrokeLatencies>();
   for (const size of TYPING_SIZES) {
     await openEditorPage(page);
     await prepareBlocks(page, mixedBlocks(size));
     await timeToFirstPaint(page, size);
     const middle = mixedBlocks(size).find((block, i) => i >= size / 2 && block.type === 'paragraph')!;
-    const samples = await keystrokeLatencies(page, middle.id, KEYSTROKES);
-    const result = { median: median(samples), p95: percentile(samples, 0.95) };
-    results.set(size, result);
+    const latencies = await keystrokeLatencies(page, middle.id, KEYSTROKES);
+    results.set(size, latencies);
     console.log(
-      `typing, ${size.toLocaleString('en')} blocks: median ${result.median.toFixed(2)} ms, ` +
-        `95th percentile ${result.p95.toFixed(2)} ms over ${samples.length} keystrokes; heap ${(await heapMegabytes(page)).toFixed(1)} MB`,
+      `typing, ${size.toLocaleString('en')} blocks: to the next frame ${medianAndP95(latencies.toFrame)}; ` +
+        `the page's own work ${medianAndP95(latencies.work)} over ${latencies.work.length} keystrokes; heap ${(await heapMegabytes(page)).toFixed(1)} MB`,
     );
   }
   const small = results.get(10)!;
   for (const size of TYPING_SIZES.filter((size) => size > 10 && size <= UNWINDOWED_LIMIT)) {
-    const result = results.get(size)!;
-    const medianRatio = result.median / small.median;
-    const p95Ratio = result.p95 / small.p95;
-    const met = medianRatio <= 1.1 && p95Ratio <= 1.1;
+    const latencies = results.get(size)!;
+    const ratios = (['toFrame', 'work'] as const).map((kind) => ({
+      kind,
+      median: median(latencies[kind]) / median(small[kind]),
+      p95: percentile(latencies[kind], 0.95) / percentile(small[kind], 0.95),
+    }));
+    const met = ratios.every((ratio) => ratio.median <= 1.1 && ratio.p95 <= 1.1);
     console.log(
-      `typing, ${size} vs 10 blocks: ${medianRatio.toFixed(2)}x by median, ${p95Ratio.toFixed(2)}x at the 95th percentile ` +
-        `(target at most 1.1x) ${met ? 'met' : 'NOT met'}`,
+      `typing, ${size} vs 10 blocks: ` +
+        ratios
+          .map((ratio) => `${ratio.kind === 'work' ? "the page's own work" : 'to the next frame'} ${ratio.median.toFixed(2)}x by median, ${ratio.p95.toFixed(2)}x at the 95th percentile`)
+          .join('; ') +
+        ` (target at most 1.1x) ${met ? 'met' : 'NOT met'}`,
     );
   }
-  const large = results.get(10_000)!;
-  const ratio = large.p95 / small.p95;
+  const largeP95 = percentile(results.get(10_000)!.toFrame, 0.95);
+  const ratio = largeP95 / percentile(small.toFrame, 0.95);
+  const workP95 = percentile(results.get(10_000)!.work, 0.95);
   console.log(
     `typing, 10,000 vs 10 blocks at the 95th percentile: ${ratio.toFixed(2)}x (target at most 1.2x) ${ratio <= 1.2 ? 'met' : 'NOT met'}; ` +
-      `under one frame (16 ms): ${large.p95 < 16 ? 'met' : 'NOT met'}`,
+      `the page's own work under one frame (${FRAME_MS} ms): ${workP95 < FRAME_MS ? 'met' : 'NOT met'}`,
   );
 });

@@ -10,10 +10,9 @@ import { promisify } from 'node:util';
 import { test, type Page } from '@playwright/test';
 import { build } from 'vite';
 import { DIAGRAM_SOURCES, NATIVE_NAMES } from './support/diagram-sources.js';
-import { openEditorPage, percentile, typingLatencies, type BenchBlock } from './support/editor-bench.js';
+import { openEditorPage, reportTypingInFrame, typingLatencies, type BenchBlock } from './support/editor-bench.js';
 
 const KEYSTROKES = 120;
-const FRAME_MS = 16;
 const SIZES = [10, 100, 1000];
 const repoDir = fileURLToPath(new URL('../../..', import.meta.url));
 const NATIVE_BENCH = `${repoDir}build/core/core_bench`;
@@ -54,31 +53,22 @@ async function setBlocks(page: Page, blocks: BenchBlock[]): Promise<void> {
   }, [{ id: 'title', type: 'title', content: 'Benchmark' }, ...blocks]);
 }
 
-function report(name: string, samples: readonly number[]): void {
-  const median = percentile(samples, 0.5);
-  const p95 = percentile(samples, 0.95);
-  console.log(
-    `typing, ${name}: median ${median.toFixed(2)} ms, 95th percentile ${p95.toFixed(2)} ms over ${samples.length} keystrokes ` +
-      `(target p95 under one frame, ${FRAME_MS} ms) ${p95 < FRAME_MS ? 'met' : 'NOT met'}`,
-  );
-}
-
 test('keystroke to next frame in the diagram, equation and code blocks', async ({ page }) => {
   await openEditorPage(page);
   await setBlocks(page, [{ id: 'm', type: 'mermaid', content: DIAGRAM_SOURCES['flowchart']!(100) }]);
   await page.locator('[data-block-id="m"]').getByRole('tab', { name: 'Split' }).click();
-  report('100-node flowchart in split view', await typingLatencies(page, '.tm-block-mermaid__code', Number.MAX_SAFE_INTEGER, KEYSTROKES));
+  reportTypingInFrame('100-node flowchart in split view', await typingLatencies(page, '.tm-block-mermaid__code', Number.MAX_SAFE_INTEGER, KEYSTROKES));
 
   await openEditorPage(page);
   const equation = twentyLineEquation();
   await setBlocks(page, [{ id: 'e', type: 'equation', content: equation }]);
   await page.locator('[data-block-id="e"]').getByRole('tab', { name: 'Edit' }).click();
-  report('20-line equation', await typingLatencies(page, '.tm-block-equation__code', Math.floor(equation.length / 2), KEYSTROKES));
+  reportTypingInFrame('20-line equation', await typingLatencies(page, '.tm-block-equation__code', Math.floor(equation.length / 2), KEYSTROKES));
 
   await openEditorPage(page);
   const code = typeScriptLines(2000);
   await setBlocks(page, [{ id: 'c', type: 'code', content: code, meta: { lang: 'typescript' } }]);
-  report('2,000-line TypeScript code block', await typingLatencies(page, '.tm-block-code__code', Math.floor(code.length / 2), KEYSTROKES));
+  reportTypingInFrame('2,000-line TypeScript code block', await typingLatencies(page, '.tm-block-code__code', Math.floor(code.length / 2), KEYSTROKES));
 });
 
 /** The engine wrapper bundled for a page script: `VellitEngine.initEngine()`, `VellitEngine.renderMermaid()`. */

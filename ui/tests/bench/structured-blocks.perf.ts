@@ -7,14 +7,13 @@ import {
   keystrokeLatenciesIn,
   mixedBlocks,
   openEditorPage,
-  percentile,
   prepareBlocks,
+  reportTypingInFrame,
   timeToFirstPaint,
   type BenchBlock,
 } from './support/editor-bench.js';
 
 const KEYSTROKES = 200;
-const FRAME_MS = 16;
 
 function withBlockAt(blocks: BenchBlock[], index: number, block: BenchBlock): BenchBlock[] {
   return [...blocks.slice(0, index), block, ...blocks.slice(index)];
@@ -49,12 +48,7 @@ test('keystroke to next frame while typing in structured blocks', async ({ page 
     await openEditorPage(page);
     await prepareBlocks(page, blocks);
     await timeToFirstPaint(page, blocks.length);
-    const samples = await keystrokeLatenciesIn(page, block.id, area, KEYSTROKES);
-    const p95 = percentile(samples, 0.95);
-    console.log(
-      `typing in ${name}: median ${percentile(samples, 0.5).toFixed(2)} ms, 95th percentile ${p95.toFixed(2)} ms ` +
-        `over ${samples.length} keystrokes (target p95 under ${FRAME_MS} ms) ${p95 < FRAME_MS ? 'met' : 'NOT met'}; ` +
-        `heap ${(await heapMegabytes(page)).toFixed(1)} MB`,
-    );
+    const latencies = await keystrokeLatenciesIn(page, block.id, area, KEYSTROKES);
+    reportTypingInFrame(name, latencies, `; heap ${(await heapMegabytes(page)).toFixed(1)} MB`);
   }
 });

@@ -89,10 +89,9 @@ export async function heapMegabytes(page: Page): Promise<number> {
 
 /**
  * Types `count` characters into the block with `blockId` (caret in the
- * middle of its text) and returns, per keystroke, the milliseconds from the
- * key event to the end of the next frame.
+ * middle of its text) and returns each keystroke's latencies.
  */
-export async function keystrokeLatencies(page: Page, blockId: string, count: number): Promise<number[]> {
+export async function keystrokeLatencies(page: Page, blockId: string, count: number): Promise<KeystrokeLatencies> {
   return keystrokeLatenciesIn(page, blockId, `.tm-block-editor__row[data-block-id="${blockId}"] [data-area="content"]`, count);
 }
 
@@ -100,7 +99,7 @@ export async function keystrokeLatencies(page: Page, blockId: string, count: num
  * As keystrokeLatencies, typing into the editable area `areaSelector` finds
  * inside the top-level block `blockId` (a table cell, a block in a column).
  */
-export async function keystrokeLatenciesIn(page: Page, blockId: string, areaSelector: string, count: number): Promise<number[]> {
+export async function keystrokeLatenciesIn(page: Page, blockId: string, areaSelector: string, count: number): Promise<KeystrokeLatencies> {
   await page.evaluate(
     async ({ id, selector }) => {
       const editor = document.querySelector('tm-block-editor')!;
@@ -110,28 +109,10 @@ export async function keystrokeLatenciesIn(page: Page, blockId: string, areaSele
       area.focus();
       const text = area.firstChild!;
       getSelection()!.collapse(text, Math.floor((text.textContent ?? '').length / 2));
-      const samples: number[] = [];
-      (window as unknown as { __latencies: number[] }).__latencies = samples;
-      document.addEventListener(
-        'keydown',
-        (event) => {
-          const start = event.timeStamp;
-          requestAnimationFrame(() => {
-            const channel = new MessageChannel();
-            channel.port1.onmessage = () => samples.push(performance.now() - start);
-            channel.port2.postMessage(0);
-          });
-        },
-        true,
-      );
     },
     { id: blockId, selector: areaSelector },
   );
-  for (let i = 0; i < count; i++) {
-    await page.keyboard.press(String.fromCharCode(97 + (i % 26)));
-    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0))));
-  }
-  return page.evaluate(() => (window as unknown as { __latencies: number[] }).__latencies.slice());
+  return typeAndMeasure(page, count);
 }
 
 export function percentile(values: readonly number[], fraction: number): number {
@@ -142,10 +123,9 @@ export function percentile(values: readonly number[], fraction: number): number 
 /**
  * Types `count` characters into the first element matching `selector`, the
  * caret first put at character `offset` of its text (the end when beyond
- * it), and returns, per keystroke, the milliseconds from the key event to
- * the end of the next frame.
+ * it), and returns each keystroke's latencies.
  */
-export async function typingLatencies(page: Page, selector: string, offset: number, count: number): Promise<number[]> {
+export async function typingLatencies(page: Page, selector: string, offset: number, count: number): Promise<KeystrokeLatencies> {
   await page.evaluate(
     async ({ selector, offset }) => {
       const area = document.querySelector<HTMLElement>(selector)!;
@@ -161,26 +141,82 @@ export async function typingLatencies(page: Page, selector: string, offset: numb
         rest -= node.length;
       }
       getSelection()!.collapse(point[0], point[1]);
-      const samples: number[] = [];
-      (window as unknown as { __latencies: number[] }).__latencies = samples;
-      document.addEventListener(
-        'keydown',
-        (event) => {
-          const start = event.timeStamp;
-          requestAnimationFrame(() => {
-            const channel = new MessageChannel();
-            channel.port1.onmessage = () => samples.push(performance.now() - start);
-            channel.port2.postMessage(0);
-          });
-        },
-        true,
-      );
     },
     { selector, offset },
   );
+  return typeAndMeasure(page, count);
+}
+
+/**
+ * Per keystroke, in milliseconds:
+ * - `toFrame`: from the key event to the end of the next frame. Chromium
+ *   begins frames on its own 60 Hz clock here, whatever the launch flags say,
+ *   so this includes waiting for that clock: a bare `<textarea>` measures
+ *   about 9–10 ms median and 16 ms at the 95th percentile.
+ * - `work`: the same, less the time the page sat idle between finishing the
+ *   key's events and the start of that frame. This is the latency a display
+ *   ticking right when the page is ready would show: the page's own cost.
+ */
+export interface KeystrokeLatencies {
+  toFrame: number[];
+  work: number[];
+}
+
+/** Types `count` letters at the caret, one per frame, measuring each with a probe the page installs. */
+async function typeAndMeasure(page: Page, count: number): Promise<KeystrokeLatencies> {
+  await page.evaluate(() => {
+    const latencies: KeystrokeLatencies = { toFrame: [], work: [] };
+    (window as unknown as { __latencies: KeystrokeLatencies }).__latencies = latencies;
+    // Listeners on the window and document run after the editor's own, so the
+    // last of them marks when the page finished handling what a key caused.
+    let busyUntil = 0;
+    const markBusy = (): void => {
+      busyUntil = performance.now();
+    };
+    for (const type of ['keydown', 'keypress', 'beforeinput', 'input', 'keyup']) window.addEventListener(type, markBusy);
+    document.addEventListener('selectionchange', markBusy);
+    document.addEventListener(
+      'keydown',
+      (event) => {
+        const start = event.timeStamp;
+        requestAnimationFrame(() => {
+          const frameStart = performance.now();
+          const idle = Math.max(0, frameStart - Math.max(busyUntil, start));
+          const channel = new MessageChannel();
+          channel.port1.onmessage = () => {
+            const toFrame = performance.now() - start;
+            latencies.toFrame.push(toFrame);
+            latencies.work.push(toFrame - idle);
+          };
+          channel.port2.postMessage(0);
+        });
+      },
+      true,
+    );
+  });
   for (let i = 0; i < count; i++) {
     await page.keyboard.press(String.fromCharCode(97 + (i % 26)));
     await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0))));
   }
-  return page.evaluate(() => (window as unknown as { __latencies: number[] }).__latencies.slice());
+  return page.evaluate(() => {
+    const { toFrame, work } = (window as unknown as { __latencies: KeystrokeLatencies }).__latencies;
+    return { toFrame: toFrame.slice(), work: work.slice() };
+  });
+}
+
+/** One frame at 60 Hz, the budget of a keystroke. */
+export const FRAME_MS = 16;
+
+/** "median 9.80 / p95 16.20 ms" for a list of latencies. */
+export function medianAndP95(values: readonly number[]): string {
+  return `median ${percentile(values, 0.5).toFixed(2)} / p95 ${percentile(values, 0.95).toFixed(2)} ms`;
+}
+
+/** Prints both latencies of typing into `name`, judging the page's own work against one frame at the 95th percentile. */
+export function reportTypingInFrame(name: string, latencies: KeystrokeLatencies, extra = ''): void {
+  const p95 = percentile(latencies.work, 0.95);
+  console.log(
+    `typing, ${name}: to the next frame ${medianAndP95(latencies.toFrame)}; the page's own work ${medianAndP95(latencies.work)} ` +
+      `over ${latencies.work.length} keystrokes (target p95 under one frame, ${FRAME_MS} ms) ${p95 < FRAME_MS ? 'met' : 'NOT met'}${extra}`,
+  );
 }

@@ -1,16 +1,18 @@
 // tm-block-code: program text in a monospace editor with a language picker.
 // The code element is edited as plain text; after every change its markup
-// is rewritten with the engine's highlighting of the whole text and the
-// caret is put back at the same character offset.
+// is rewritten with the engine's highlighting of the text (only the lines
+// whose highlighting changed go through the engine and into the element
+// again) and the caret is put back at the same character offset.
 
 import { html, type PropertyValues, type TemplateResult } from 'lit';
-import { codeLanguages, highlightCode } from '../../engine/index.js';
+import { codeLanguages } from '../../engine/index.js';
 import '../../controls/select.js';
 import type { SelectOption, TmSelect } from '../../controls/select.js';
 import { carriedCaret } from '../area-sync.js';
 import type { CaretPosition } from '../editor-context.js';
 import { BlockComponent } from './block-component.js';
 import { shownLanguage } from './code-language.js';
+import { LineHighlighter } from './source/line-highlighter.js';
 import { SourceLinesView } from './source/source-lines.js';
 import { editForInput, insertAt, placeSourceCaret, sourceSelection, sourceText } from './source/source-text.js';
 
@@ -30,6 +32,7 @@ export class CodeBlock extends BlockComponent {
   /** What the code element shows: its text and the language it is highlighted in. */
   #written: { text: string; language: string } | null = null;
   readonly #view = new SourceLinesView();
+  readonly #highlighter = new LineHighlighter();
 
   protected override willUpdate(changed: PropertyValues<this>): void {
     super.willUpdate(changed);
@@ -64,7 +67,7 @@ export class CodeBlock extends BlockComponent {
   }
 
   #write(code: HTMLElement, text: string): void {
-    this.#view.write(code, highlightCode(text, this._language));
+    this.#view.writeLines(code, this.#highlighter.lines(text, this._language));
     this.#written = { text, language: this._language };
   }
 

@@ -13,7 +13,7 @@ export const END_OF_LINE_CLASS = 'tm-eol';
  * from its style: Chromium moves a caret put into an element with only
  * generated content back before the line feed, and types there.
  */
-const _END_OF_LINE = `<span class="${END_OF_LINE_CLASS}"><br></span>`;
+export const END_OF_LINE_MARKUP = `<span class="${END_OF_LINE_CLASS}"><br></span>`;
 
 const _OPEN_TOKEN = '<span class="';
 const _CLOSE_TOKEN = '</span>';
@@ -27,6 +27,14 @@ function _openToken(line: string): string | null {
   return end < 0 ? null : line.slice(open + _OPEN_TOKEN.length, end);
 }
 
+/** A highlighted source cut into its lines. */
+export interface MarkupLines {
+  /** Each line's element markup. */
+  readonly lines: string[];
+  /** For each line feed: the class of the token that runs on over it, or null. */
+  readonly carried: (string | null)[];
+}
+
 /**
  * The markup of each line of a highlighted source (flat token spans and
  * escaped text, as the highlighter writes them). A line keeps its line feed
@@ -34,10 +42,11 @@ function _openToken(line: string): string | null {
  * end and opened again on the next. A source ending in a line feed gets the
  * end-of-line span as its last line.
  */
-export function markupLines(markup: string): string[] {
-  if (markup === '') return [];
+export function splitMarkupLines(markup: string): MarkupLines {
+  if (markup === '') return { lines: [], carried: [] };
   const raw = markup.split('\n');
   const lines: string[] = [];
+  const carriedOver: (string | null)[] = [];
   let carried: string | null = null;
   for (let i = 0; i < raw.length; i++) {
     let line = raw[i]!;
@@ -45,13 +54,19 @@ export function markupLines(markup: string): string[] {
     if (i === raw.length - 1) {
       // After a final line feed only the close of a token that ran up to it may remain.
       const rest = line.replace(_EMPTY_TOKEN, '');
-      lines.push(rest === '' ? _END_OF_LINE : `<span class="${LINE_CLASS}">${line}</span>`);
+      lines.push(rest === '' ? END_OF_LINE_MARKUP : `<span class="${LINE_CLASS}">${line}</span>`);
       break;
     }
     carried = _openToken(line);
+    carriedOver.push(carried);
     lines.push(`<span class="${LINE_CLASS}">${line}\n${carried === null ? '' : _CLOSE_TOKEN}</span>`);
   }
-  return lines;
+  return { lines, carried: carriedOver };
+}
+
+/** Each line's element markup (see splitMarkupLines). */
+export function markupLines(markup: string): string[] {
+  return splitMarkupLines(markup).lines;
 }
 
 /** Writes a source's lines into its area, replacing only the lines that changed since the last write. */
@@ -60,7 +75,11 @@ export class SourceLinesView {
   #area: HTMLElement | null = null;
 
   write(area: HTMLElement, markup: string): void {
-    const lines = markupLines(markup);
+    this.writeLines(area, markupLines(markup));
+  }
+
+  /** As write, from the lines' markup (see splitMarkupLines). */
+  writeLines(area: HTMLElement, lines: readonly string[]): void {
     const old = this.#lines;
     // Anything but our own line elements (a composition the browser wrote,
     // another writer) means the area no longer matches what was written.

@@ -19,31 +19,39 @@ export interface SourceRange {
 }
 
 /**
- * Where each line of `text` starts, when the area shows it one line per
- * element (line elements only, one per line feed and one more); null when it
- * does not.
+ * Where each of the area's groups of lines starts in `text`, when the area
+ * shows it as written (groups of line elements only, one line element per
+ * line feed and one more); null when it does not.
  */
-function _lineStarts(area: HTMLElement, text: string): number[] | null {
-  const lines = area.children;
-  if (area.childNodes.length !== lines.length) return null;
-  const starts = [0];
-  for (let at = text.indexOf('\n'); at >= 0; at = text.indexOf('\n', at + 1)) starts.push(at + 1);
-  return starts.length === lines.length ? starts : null;
+function _groupStarts(area: HTMLElement, text: string): number[] | null {
+  const groups = area.children;
+  if (area.childNodes.length !== groups.length) return null;
+  const lineStarts = [0];
+  for (let at = text.indexOf('\n'); at >= 0; at = text.indexOf('\n', at + 1)) lineStarts.push(at + 1);
+  const starts: number[] = [];
+  let line = 0;
+  for (const group of groups) {
+    const start = lineStarts[line];
+    if (start === undefined) return null;
+    starts.push(start);
+    line += group.childElementCount;
+  }
+  return line === lineStarts.length ? starts : null;
 }
 
-/** The offset of a point inside one of the area's line elements, found by the lines before it. */
-function _offsetByLines(area: HTMLElement, text: string, starts: readonly number[], node: Node, offset: number): number | null {
+/** The offset of a point inside one of the area's groups of lines, found by the groups before it. */
+function _offsetByGroups(area: HTMLElement, text: string, starts: readonly number[], node: Node, offset: number): number | null {
   if (node === area) return starts[offset] ?? text.length;
-  let line: Node = node;
-  while (line.parentNode !== area) {
-    if (!line.parentNode) return null;
-    line = line.parentNode;
+  let group: Node = node;
+  while (group.parentNode !== area) {
+    if (!group.parentNode) return null;
+    group = group.parentNode;
   }
-  const index = Array.prototype.indexOf.call(area.children, line);
+  const index = Array.prototype.indexOf.call(area.children, group);
   const start = starts[index];
   if (start === undefined) return null;
   const range = area.ownerDocument.createRange();
-  range.setStart(line, 0);
+  range.setStart(group, 0);
   range.setEnd(node, offset);
   return start + range.toString().length;
 }
@@ -51,15 +59,15 @@ function _offsetByLines(area: HTMLElement, text: string, starts: readonly number
 /**
  * The selection as offsets into the area's text; null when it is not inside
  * the area. `shown` is the area's text when the caller knows it: a source
- * shown one line per element is then measured from the point's own line.
+ * shown as written is then measured from the point's own group of lines.
  */
 export function sourceSelection(area: HTMLElement, shown?: string): SourceRange | null {
   const selection = area.ownerDocument.getSelection();
   if (!selection || selection.rangeCount === 0) return null;
   const range = selection.getRangeAt(0);
-  const starts = shown === undefined ? null : _lineStarts(area, shown);
+  const starts = shown === undefined ? null : _groupStarts(area, shown);
   const offsetOf = (node: Node, offset: number): number | null =>
-    starts && area.contains(node) ? _offsetByLines(area, shown!, starts, node, offset) : offsetOfPoint(area, node, offset);
+    starts && area.contains(node) ? _offsetByGroups(area, shown!, starts, node, offset) : offsetOfPoint(area, node, offset);
   const start = offsetOf(range.startContainer, range.startOffset);
   const end = offsetOf(range.endContainer, range.endOffset);
   return start === null || end === null ? null : { start, end };
@@ -72,8 +80,8 @@ export function sourceSelection(area: HTMLElement, shown?: string): SourceRange 
  * such a caret on the line before. After a final line feed the caret goes
  * into the end-of-line span. With `reveal`, the caret's line is scrolled
  * into view, as the browser does when it edits by itself. `shown` is the
- * area's text when the caller knows it: the caret's line is then found in
- * the text rather than by measuring the lines before it.
+ * area's text when the caller knows it: the caret's group of lines is then
+ * found in the text rather than by measuring the groups before it.
  */
 export function placeSourceCaret(area: HTMLElement, offset: number, reveal = false, shown?: string): void {
   const selection = area.ownerDocument.getSelection();
@@ -81,22 +89,22 @@ export function placeSourceCaret(area: HTMLElement, offset: number, reveal = fal
   area.focus({ preventScroll: true });
   let rest = Math.max(0, offset);
   let root: Node = area;
-  const starts = shown === undefined ? null : _lineStarts(area, shown);
+  const starts = shown === undefined ? null : _groupStarts(area, shown);
   if (starts) {
-    // The line holding the caret is the one after the last line feed before it.
+    // The group holding the caret is the last one starting at or before it.
     rest = Math.min(rest, shown!.length);
     let index = starts.length - 1;
     while (starts[index]! > rest) index--;
     root = area.children[index]!;
     rest -= starts[index]!;
   } else {
-    // Whole lines before the caret's are skipped by their length (when the
-    // area holds nothing but line elements).
-    const lines = area.childNodes.length === area.children.length ? area.children : [];
-    for (const line of lines) {
-      const length = line.textContent?.length ?? 0;
-      if (rest < length || (rest === length && !line.textContent!.endsWith('\n'))) {
-        root = line;
+    // Whole groups of lines before the caret's are skipped by their length
+    // (when the area holds nothing but elements).
+    const groups = area.childNodes.length === area.children.length ? area.children : [];
+    for (const group of groups) {
+      const length = group.textContent?.length ?? 0;
+      if (rest < length || (rest === length && !group.textContent!.endsWith('\n'))) {
+        root = group;
         break;
       }
       rest -= length;
@@ -114,7 +122,7 @@ export function placeSourceCaret(area: HTMLElement, offset: number, reveal = fal
     }
     rest -= node.length;
   }
-  const endOfLine = area.lastElementChild;
+  const endOfLine = area.lastElementChild?.lastElementChild;
   if (!point && endOfLine?.classList.contains(END_OF_LINE_CLASS)) point = [endOfLine, 0];
   point ??= last ? [last, last.length] : [area, 0];
   try {

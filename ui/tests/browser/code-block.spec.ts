@@ -1,4 +1,5 @@
 import { expect, test, type Page } from '@playwright/test';
+import { grantClipboard, readClipboard } from './support/clipboard.js';
 import { caret, expectShape, openEditor, readBlocks, row } from './support/editor-page.js';
 
 function code(page: Page, id: string) {
@@ -101,4 +102,57 @@ test.describe('code block', () => {
     await page.keyboard.type('Y');
     await expectShape(page, [['code', 'oneXa\nb\nYthree']]);
   });
+
+  test.describe('a long block, shown in groups of lines skipped off screen', () => {
+    const LINES = 300;
+    const long = Array.from({ length: LINES }, (_, i) => `let v${i} = ${i};`).join('\n');
+
+    /** The token kinds on line `index` (counted from 0). */
+    async function lineKinds(page: Page, index: number): Promise<string[]> {
+      return code(page, 'c').locator('.tm-line').nth(index).locator('span[class^="tm-tok-"]').evaluateAll((spans) => spans.map((s) => s.className.slice(7)));
+    }
+
+    test('a comment opened near the top recolours the lines after it until it is closed', async ({ page }) => {
+      await openEditor(page, [{ id: 'c', type: 'code', content: long, meta: { lang: 'ts' } }]);
+      await code(page, 'c').click();
+      await page.keyboard.press('Control+Home');
+      await page.keyboard.press('ArrowDown');
+      await page.keyboard.type('/*');
+      await expect.poll(() => lineKinds(page, LINES - 1)).toEqual(['comment']);
+      expect(await lineKinds(page, 0)).toEqual(['keyword', 'number']);
+      await page.keyboard.press('ArrowDown');
+      await page.keyboard.press('End');
+      await page.keyboard.type('*/');
+      await expect.poll(() => lineKinds(page, LINES - 1)).toEqual(['keyword', 'number']);
+      expect(await lineKinds(page, 1)).toEqual(['comment']);
+      expect(await lineKinds(page, 2)).toEqual(['comment']);
+      expect(await lineKinds(page, 3)).toEqual(['keyword', 'number']);
+      const lines = long.split('\n');
+      lines[1] = `/*${lines[1]}`;
+      lines[2] = `${lines[2]}*/`;
+      await expectShape(page, [['code', lines.join('\n')]]);
+      // Undo takes the whole burst of typing back, in every line.
+      await page.keyboard.press('Control+z');
+      await expectShape(page, [['code', long]]);
+      await expect.poll(() => lineKinds(page, 1)).toEqual(['keyword', 'number']);
+    });
+
+    test('the caret reaches the far end and back, and a copy to the end copies every line', async ({ page, context }) => {
+      await grantClipboard(context);
+      await openEditor(page, [{ id: 'c', type: 'code', content: long, meta: { lang: 'ts' } }]);
+      await code(page, 'c').click();
+      await page.keyboard.press('Control+End');
+      await page.keyboard.type('!');
+      expect(await caret(page)).toEqual({ blockId: 'c', offset: long.length + 1 });
+      await page.keyboard.press('Control+Home');
+      await page.keyboard.type('?');
+      expect(await caret(page)).toEqual({ blockId: 'c', offset: 1 });
+      await expectShape(page, [['code', `?${long}!`]]);
+      // From after the "?" to the very end, over the groups off screen.
+      await page.keyboard.press('Control+Shift+End');
+      await page.keyboard.press('Control+c');
+      await expect.poll(async () => (await readClipboard(page)).plain).toBe(`${long}!`);
+    });
+  });
 });
+

@@ -9,7 +9,7 @@
 // markup. The result is always the one highlighting the whole text gives.
 
 import { highlightCode, resolveLanguage } from '../../../engine/index.js';
-import { END_OF_LINE_MARKUP, splitMarkupLines } from './source-lines.js';
+import { END_OF_LINE_MARKUP, splitMarkupLines, type MarkupLines } from './source-lines.js';
 
 /**
  * Languages of the markup tokenizer: a tag may run over a line feed
@@ -17,7 +17,7 @@ import { END_OF_LINE_MARKUP, splitMarkupLines } from './source-lines.js';
  */
 const _WHOLE_TEXT_LANGUAGES: ReadonlySet<string> = new Set(['html', 'xml']);
 
-/** Lines added at least to a part whose end still has a token open. */
+/** Lines added at least when the part highlighted again ends with a token open, so it must reach further. */
 const _MIN_GROWTH = 16;
 
 interface _Highlighted {
@@ -89,7 +89,7 @@ function _rehighlight(last: _Highlighted, text: readonly string[], language: str
 }
 
 /** Lines `start` to `end` (excluded) highlighted alone, each but the last of the text with its line feed. */
-function _highlightLines(text: readonly string[], start: number, end: number, language: string): ReturnType<typeof splitMarkupLines> {
+function _highlightLines(text: readonly string[], start: number, end: number, language: string): MarkupLines {
   if (end === start) return { lines: [], carried: [] };
   const part = text.slice(start, end).join('\n') + (end < text.length ? '\n' : '');
   // Alone, the empty last line of a text ending in a line feed would give no line at all.

@@ -18,7 +18,7 @@ export const END_OF_LINE_CLASS = 'tm-eol';
 /** The class of a group of lines, the area's only kind of child. */
 export const LINE_GROUP_CLASS = 'tm-line-group';
 /** Lines per group when groups are written anew. */
-export const LINE_GROUP_SIZE = 64;
+export const LINE_GROUP_SIZE = 32;
 
 /**
  * The end-of-line span gives the last, empty line a height and a place for

@@ -1,11 +1,12 @@
 // A rendered drawing's markup (diagram or formula SVG from the engine) as an
 // element directive: `<div ${drawingMarkup(svg)}></div>`. The markup is
-// parsed once, straight into the element, and only when it changed; the
-// template-based way parses it into a template and then copies the nodes.
-// Like any markup insertion it is for the engine's own output only.
+// parsed straight into the element, only when it changed, and then only the
+// parts of it that changed. Like any markup insertion it is for the engine's
+// own output only.
 
 import { noChange } from 'lit';
 import { Directive, directive, PartType, type ElementPart, type PartInfo } from 'lit/directive.js';
+import { patchMarkup } from './markup-patch.js';
 
 class _DrawingMarkupDirective extends Directive {
   #written: string | null = null;
@@ -21,7 +22,7 @@ class _DrawingMarkupDirective extends Directive {
 
   override update(part: ElementPart, [markup]: [string]): unknown {
     if (markup !== this.#written) {
-      part.element.innerHTML = markup;
+      patchMarkup(part.element, this.#written ?? '', markup);
       this.#written = markup;
     }
     return noChange;

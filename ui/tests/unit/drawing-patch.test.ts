@@ -2,7 +2,7 @@
 import { beforeAll, describe, expect, it } from 'vitest';
 import { renderMermaid } from '../../src/engine/index.js';
 import { newMarkerViewId, pinMarkerIds } from '../../src/editor/blocks/mermaid/marker-ids.js';
-import { keptItems, patchMarkup } from '../../src/editor/blocks/source/markup-patch.js';
+import { DrawingWriter, keptItems } from '../../src/editor/blocks/source/markup-patch.js';
 import { initEngineFromFile } from './support/engine-from-file.js';
 
 beforeAll(initEngineFromFile);
@@ -54,7 +54,15 @@ describe('keptItems', () => {
   });
 });
 
-describe('patchMarkup', () => {
+describe('DrawingWriter', () => {
+  /** An element showing `previous` as written by a writer, and that writer. */
+  function written(previous: string): { host: HTMLElement; writer: DrawingWriter } {
+    const host = document.createElement('div');
+    const writer = new DrawingWriter();
+    writer.write(host, previous);
+    return { host, writer };
+  }
+
   const SVG = '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10">';
   const svg = (body: string, open = SVG): string => `${open}${body}</svg>`;
 
@@ -69,9 +77,8 @@ describe('patchMarkup', () => {
     ['no drawing after', svg('<rect x="1"/>'), ''],
     ['markup it cannot follow', svg('<rect x="1"/>'), '<svg><!-- note --><rect/></svg>'],
   ])('ends with the element holding the new markup: %s', (_name, previous, next) => {
-    const host = document.createElement('div');
-    host.innerHTML = previous;
-    patchMarkup(host, previous, next);
+    const { host, writer } = written(previous);
+    writer.write(host, next);
     const expected = document.createElement('div');
     expected.innerHTML = next;
     expect(host.innerHTML).toBe(expected.innerHTML);
@@ -79,10 +86,9 @@ describe('patchMarkup', () => {
 
   it('leaves the unchanged children in place and parses only the new ones', () => {
     const previous = svg('<rect x="1"/><text>a</text><rect x="3"/>');
-    const host = document.createElement('div');
-    host.innerHTML = previous;
+    const { host, writer } = written(previous);
     const [first, , last] = Array.from(host.firstElementChild!.children);
-    patchMarkup(host, previous, svg('<rect x="1"/><text>b</text><rect x="3"/>'));
+    writer.write(host, svg('<rect x="1"/><text>b</text><rect x="3"/>'));
     const children = Array.from(host.firstElementChild!.children);
     expect(children[0]).toBe(first);
     expect(children[2]).toBe(last);
@@ -91,11 +97,10 @@ describe('patchMarkup', () => {
 
   it('writes the whole markup when the element no longer holds what was written', () => {
     const previous = svg('<rect x="1"/><rect x="2"/>');
-    const host = document.createElement('div');
-    host.innerHTML = previous;
+    const { host, writer } = written(previous);
     host.firstElementChild!.append(document.createElementNS('http://www.w3.org/2000/svg', 'circle'));
     const next = svg('<rect x="1"/><rect x="3"/>');
-    patchMarkup(host, previous, next);
+    writer.write(host, next);
     const expected = document.createElement('div');
     expected.innerHTML = next;
     expect(host.innerHTML).toBe(expected.innerHTML);
@@ -105,9 +110,8 @@ describe('patchMarkup', () => {
     const view = newMarkerViewId();
     const previous = pinMarkerIds(svgOf('graph TD\nA[Start] --> B\nB --> C\nC -->|retry| A\n'), view);
     const next = pinMarkerIds(svgOf('graph TD\nA[Start] --> B\nB --> C\nC -->|retry| A\nD'), view);
-    const host = document.createElement('div');
-    host.innerHTML = previous;
-    patchMarkup(host, previous, next);
+    const { host, writer } = written(previous);
+    writer.write(host, next);
     const expected = document.createElement('div');
     expected.innerHTML = next;
     expect(host.innerHTML).toBe(expected.innerHTML);

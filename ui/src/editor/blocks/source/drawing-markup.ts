@@ -6,10 +6,11 @@
 
 import { noChange } from 'lit';
 import { Directive, directive, PartType, type ElementPart, type PartInfo } from 'lit/directive.js';
-import { patchMarkup } from './markup-patch.js';
+import { DrawingWriter } from './markup-patch.js';
 
 class _DrawingMarkupDirective extends Directive {
   #written: string | null = null;
+  readonly #writer = new DrawingWriter();
 
   constructor(part: PartInfo) {
     super(part);
@@ -22,7 +23,7 @@ class _DrawingMarkupDirective extends Directive {
 
   override update(part: ElementPart, [markup]: [string]): unknown {
     if (markup !== this.#written) {
-      patchMarkup(part.element, this.#written ?? '', markup);
+      this.#writer.write(part.element, markup);
       this.#written = markup;
     }
     return noChange;

@@ -71,14 +71,44 @@ function _textEnd(markup: string, start: number, limit: number): number {
   return next < 0 || next > limit ? limit : next;
 }
 
+/** The lists with each distinct item as a number (equal items, equal numbers), and how many of `b`'s items `a` could match. */
+function _numbered(a: readonly string[], b: readonly string[]): { a: Int32Array; b: Int32Array; matchable: number } {
+  const numbers = new Map<string, number>();
+  const counts: number[] = [];
+  const numberedA = Int32Array.from(a, (item) => {
+    let number = numbers.get(item);
+    if (number === undefined) {
+      number = numbers.size;
+      numbers.set(item, number);
+      counts.push(0);
+    }
+    counts[number]!++;
+    return number;
+  });
+  let matchable = 0;
+  const numberedB = Int32Array.from(b, (item) => {
+    const number = numbers.get(item);
+    if (number === undefined) return -1;
+    if (counts[number]! > 0) {
+      counts[number]!--;
+      matchable++;
+    }
+    return number;
+  });
+  return { a: numberedA, b: numberedB, matchable };
+}
+
 /**
  * For each of `b`'s items, the index of the item of `a` it keeps (in order)
  * or -1 for a new one: a shortest edit script (Myers). Null when it would
  * take more than `maxEdits` insertions and removals.
  */
-export function keptItems(a: readonly string[], b: readonly string[], maxEdits: number): Int32Array | null {
+export function keptItems(listA: readonly string[], listB: readonly string[], maxEdits: number): Int32Array | null {
+  const { a, b, matchable } = _numbered(listA, listB);
   const n = a.length;
   const m = b.length;
+  // Every item that cannot be matched is one insertion or removal at least.
+  if (n + m - 2 * matchable > maxEdits) return null;
   const kept = new Int32Array(m).fill(-1);
   const max = Math.min(n + m, maxEdits);
   const offset = max + 1;
@@ -142,25 +172,28 @@ function _syncAttributes(root: Element, open: string, close: string): boolean {
 }
 
 /**
- * Makes `host`'s content the markup `next`, given that it holds the markup
- * `previous` as last written: only the root's changed children are parsed
- * and replaced, the rest stay as they are. Like any markup insertion it is
- * for the engine's own output only.
+ * Writes drawings into an element one after the other: only the root's
+ * children that changed since the last write are parsed and replaced, the
+ * rest stay as they are. Like any markup insertion it is for the engine's
+ * own output only.
  */
-export function patchMarkup(host: Element, previous: string, next: string): void {
-  const before = previous === '' ? null : _split(previous);
-  const after = next === '' ? null : _split(next);
-  const root = host.firstChild;
-  if (
-    !before ||
-    !after ||
-    !(root instanceof Element) ||
-    host.childNodes.length !== 1 ||
-    root.childNodes.length !== before.children.length ||
-    before.close !== after.close ||
-    !_patchChildren(root, before, after)
-  ) {
-    host.innerHTML = next;
+export class DrawingWriter {
+  #written: Split | null = null;
+
+  write(host: Element, markup: string): void {
+    const before = this.#written;
+    const after = markup === '' ? null : _split(markup);
+    this.#written = after;
+    const root = host.firstChild;
+    const patched =
+      before !== null &&
+      after !== null &&
+      root instanceof Element &&
+      host.childNodes.length === 1 &&
+      root.childNodes.length === before.children.length &&
+      before.close === after.close &&
+      _patchChildren(root, before, after);
+    if (!patched) host.innerHTML = markup;
   }
 }
 

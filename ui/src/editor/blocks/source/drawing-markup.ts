@@ -6,7 +6,7 @@
 
 import { noChange } from 'lit';
 import { Directive, directive, PartType, type ElementPart, type PartInfo } from 'lit/directive.js';
-import { DrawingWriter } from './markup-patch.js';
+import { DrawingWriter } from './drawing-writer.js';
 
 class _DrawingMarkupDirective extends Directive {
   #written: string | null = null;

@@ -14,7 +14,7 @@ interface Split {
   readonly close: string;
 }
 
-/** Beyond this many inserted and removed children, the middle is written whole. */
+/** Beyond this many inserted and removed children, the drawing is written whole. */
 const _MAX_EDITS = 256;
 
 /** The index of the `>` that ends the tag starting at `start`, skipping quoted values; -1 when there is none. */

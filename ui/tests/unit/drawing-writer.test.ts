@@ -2,7 +2,7 @@
 import { beforeAll, describe, expect, it } from 'vitest';
 import { renderMermaid } from '../../src/engine/index.js';
 import { newMarkerViewId, pinMarkerIds } from '../../src/editor/blocks/mermaid/marker-ids.js';
-import { DrawingWriter, keptItems } from '../../src/editor/blocks/source/markup-patch.js';
+import { DrawingWriter, keptItems } from '../../src/editor/blocks/source/drawing-writer.js';
 import { initEngineFromFile } from './support/engine-from-file.js';
 
 beforeAll(initEngineFromFile);

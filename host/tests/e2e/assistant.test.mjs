@@ -27,11 +27,16 @@ after(async () => {
   rmSync(scripts, { recursive: true, force: true });
 });
 
-/** Shows the assistant's settings section on the page (the first use creates its settings). */
+/**
+ * Shows the assistant's settings section on the page (the first use creates its
+ * settings), once the assistant's code, which loads after the engine, is in.
+ */
 async function showSection(driver) {
   await driver.executeAsyncScript((done) => {
-    const section = document.querySelector('app-ai-settings-section') ?? document.body.appendChild(document.createElement('app-ai-settings-section'));
-    section.updateComplete.then(() => done());
+    customElements.whenDefined('app-ai-settings-section').then(() => {
+      const section = document.querySelector('app-ai-settings-section') ?? document.body.appendChild(document.createElement('app-ai-settings-section'));
+      section.updateComplete.then(() => done());
+    });
   });
 }
 

@@ -20,8 +20,6 @@ import { blocksToHtml, documentTitle, initEngine, isMarkdownPath } from '../engi
 import type { Block } from '../model/index.js';
 import { isDesktop, setDirty, setWindowTitle } from '../host/index.js';
 import type { SettingsDialog } from './settings/settings-dialog.js';
-import { connectAssistant } from './assistant/assistant-wiring.js';
-import { undoableDocument } from './assistant/undoable-document.js';
 import { setOpenFilePath } from '../editor/blocks/image/document-folder.js';
 import { getDocumentFilesService, type DocumentFilesService } from './files/document-files-service.js';
 import { failureMessage, type FileOutcome } from './files/file-outcome.js';
@@ -29,7 +27,7 @@ import type { MarkdownSourceDialog } from './markdown-source/markdown-source-dia
 import './outline/section-nav.js';
 import { getSettingsService } from './settings/settings-service.js';
 import { DocumentExport } from './export/document-export.js';
-import { loadDeferredParts, loadDialogs, loadEditor } from './shell/deferred-parts.js';
+import { afterFirstFrame, loadAssistant, loadDeferredParts, loadDialogs, loadEditor } from './shell/deferred-parts.js';
 import { carriesFiles, droppedFile } from './shell/file-drop.js';
 import { modifierLabel, shortcutCommand, type ShellCommand } from './shell/shortcuts.js';
 import { startBrowser, startDesktop, type Startup } from './shell/startup.js';
@@ -79,12 +77,14 @@ export class AppRoot extends SignalWatcher(LitElement) {
   constructor() {
     super();
     // The engine compiles while the editor's code arrives; the splash shows meanwhile.
-    Promise.all([initEngine(), loadEditor()]).then(
+    Promise.all([afterFirstFrame().then(initEngine), loadEditor()]).then(
       () => {
         const files = getDocumentFilesService();
-        // Through the editor, so an applied action is one step that undo takes back.
-        const assistantDocument = undoableDocument(files, () => this.#editor.get() ?? null);
-        connectAssistant({ document: () => assistantDocument });
+        void loadAssistant().then(({ connectAssistant, undoableDocument }) => {
+          // Through the editor, so an applied action is one step that undo takes back.
+          const assistantDocument = undoableDocument(files, () => this.#editor.get() ?? null);
+          connectAssistant({ document: () => assistantDocument });
+        });
         this.#export = new DocumentExport({
           desktop: this.desktop,
           files,
@@ -133,6 +133,10 @@ export class AppRoot extends SignalWatcher(LitElement) {
     this.updateEffect(() => {
       const files = this.#files.get();
       if (files !== null) void setDirty(files.dirty);
+    });
+    // A panel shown from the start needs the assistant before the engine is up.
+    this.updateEffect(() => {
+      if (this.settings.aiPanelVisible) void loadAssistant();
     });
     // Pictures with relative addresses are shown from the open file's folder.
     this.updateEffect(() => setOpenFilePath(this.#files.get()?.path ?? null));

@@ -59,6 +59,14 @@ test('keystroke to next frame in the diagram, equation and code blocks', async (
   await page.locator('[data-block-id="m"]').getByRole('tab', { name: 'Split' }).click();
   reportTypingInFrame('100-node flowchart in split view', await typingLatencies(page, '.tm-block-mermaid__code', Number.MAX_SAFE_INTEGER, KEYSTROKES));
 
+  // Typing into a label inside the diagram moves the nodes around it, not just the end.
+  await openEditorPage(page);
+  const flowchart = DIAGRAM_SOURCES['flowchart']!(100);
+  await setBlocks(page, [{ id: 'm', type: 'mermaid', content: flowchart }]);
+  await page.locator('[data-block-id="m"]').getByRole('tab', { name: 'Split' }).click();
+  const insideLabel = flowchart.lastIndexOf('[Step 20]') + '[Step 20'.length;
+  reportTypingInFrame('100-node flowchart in split view, inside a label', await typingLatencies(page, '.tm-block-mermaid__code', insideLabel, KEYSTROKES));
+
   await openEditorPage(page);
   const equation = twentyLineEquation();
   await setBlocks(page, [{ id: 'e', type: 'equation', content: equation }]);

@@ -1,4 +1,4 @@
-import { expect, test, type Page } from '@playwright/test';
+import { expect, test, type FileChooser, type Page } from '@playwright/test';
 import { openPage } from './support/editor-page.js';
 
 /**
@@ -48,6 +48,25 @@ async function withoutPickers(page: Page): Promise<void> {
     delete (window as { showOpenFilePicker?: unknown }).showOpenFilePicker;
     delete (window as { showSaveFilePicker?: unknown }).showSaveFilePicker;
   });
+}
+
+/**
+ * File choosers as they open, in order. Playwright intercepts choosers only while a
+ * listener waits for one, and switches that on and off asynchronously; one listener for
+ * the whole test keeps the interception on between two choosers.
+ */
+function fileChoosers(page: Page): () => Promise<FileChooser> {
+  const opened: FileChooser[] = [];
+  const waiting: Array<(chooser: FileChooser) => void> = [];
+  page.on('filechooser', (chooser) => {
+    const next = waiting.shift();
+    if (next) next(chooser);
+    else opened.push(chooser);
+  });
+  return () => {
+    const chooser = opened.shift();
+    return chooser ? Promise.resolve(chooser) : new Promise((resolve) => waiting.push(resolve));
+  };
 }
 
 const writes = (page: Page) => page.evaluate(() => (window as unknown as { __writes: unknown[] }).__writes);
@@ -125,15 +144,14 @@ test.describe('files in browser mode', () => {
   test('a file that is not UTF-8 opens nothing and says why; the message can be dismissed', async ({ page }) => {
     await withoutPickers(page);
     await openPage(page);
+    const nextChooser = fileChoosers(page);
     // A clean document first: the file input needs the key press's user activation,
     // which a discard question answered slowly on a busy machine can outlast.
-    const first = page.waitForEvent('filechooser');
     await page.locator('tm-button[label="Open"]').click();
-    await (await first).setFiles({ name: 'draft.md', mimeType: 'text/markdown', buffer: Buffer.from('# Keep me\n\nbody\n') });
+    await (await nextChooser()).setFiles({ name: 'draft.md', mimeType: 'text/markdown', buffer: Buffer.from('# Keep me\n\nbody\n') });
     await expect(barTitle(page)).toHaveText('draft.md');
-    const chooser = page.waitForEvent('filechooser');
     await page.keyboard.press('Control+O');
-    await (await chooser).setFiles({ name: 'legacy.md', mimeType: 'text/markdown', buffer: Buffer.from([0x63, 0x61, 0x66, 0xe9, 0x0a]) });
+    await (await nextChooser()).setFiles({ name: 'legacy.md', mimeType: 'text/markdown', buffer: Buffer.from([0x63, 0x61, 0x66, 0xe9, 0x0a]) });
     const message = page.locator('.file-message tm-alert');
     await expect(message).toHaveText('Could not open legacy.md: the file is not UTF-8 text');
     await expect(titleArea(page)).toHaveText('Keep me');

@@ -70,6 +70,56 @@ test.describe('diagram block', () => {
     await expectShape(page, [['mermaid', 'graph TD']]);
   });
 
+  test('a diagram redrawn while typing shows what a fresh drawing of its source shows, with marker ids of its own', async ({ page }) => {
+    await openEditor(page, [
+      { id: 'm', type: 'mermaid', content: 'graph TD\n  A[Start] --> B\n  B -->|retry| A' },
+      { id: 'n', type: 'mermaid', content: 'graph LR\n  X --> Y' },
+    ]);
+    await tab(page, 'm', 'Split').click();
+    await source(page, 'm').click();
+    await page.keyboard.press('Control+End');
+    await page.keyboard.type('\n  B --> C[New]\n  D');
+    await page.keyboard.press('Backspace');
+    await page.keyboard.type('C --> A');
+    await expect(row(page, 'm').locator('.tm-mermaid__node-text')).toHaveText(['Start', 'B', 'New']);
+    // Through a failing source and back.
+    await page.keyboard.press('Control+a');
+    await page.keyboard.type('graph TD');
+    await expect(row(page, 'm').locator('.tm-block-mermaid__error')).toBeVisible();
+    await page.keyboard.type('\n  P --> Q\n  Q --> P');
+    await expect(row(page, 'm').locator('.tm-mermaid__node-text')).toHaveText(['P', 'Q']);
+    await page.keyboard.type('\n  Q --> R');
+
+    const content = (await readBlocks(page))[0]!.content;
+    await page.evaluate((text) => {
+      const editor = document.querySelector('tm-block-editor')!;
+      editor.blocks = [...editor.blocks, { id: 'fresh', type: 'mermaid', content: text }];
+    }, content);
+    const drawing = (id: string) =>
+      row(page, id)
+        .locator('.tm-block-mermaid__diagram')
+        .evaluate((element) => element.innerHTML.replace(/(tm-mmd-[a-z]+-)v\d+/g, '$1*'));
+    await expect(row(page, 'fresh').locator('.tm-mermaid__node-text')).toHaveText(['P', 'Q', 'R']);
+    expect(await drawing('m')).toBe(await drawing('fresh'));
+
+    // Every drawing in the page, the full-screen copy included, points at markers of its own.
+    await row(page, 'm').locator('.tm-block-mermaid__fullscreen').click();
+    await expect(page.locator('.tm-block-mermaid__modal-preview .tm-mermaid__node-text')).toHaveText(['P', 'Q', 'R']);
+    const markers = await page.evaluate(() =>
+      [...document.querySelectorAll('.tm-block-mermaid__diagram svg')].map((svg) => ({
+        own: [...svg.querySelectorAll('marker')].map((marker) => marker.id),
+        used: [...svg.querySelectorAll('[marker-end]')].map((edge) => /url\(#(.+)\)/.exec(edge.getAttribute('marker-end')!)![1]!),
+      })),
+    );
+    expect(markers).toHaveLength(4);
+    const all = markers.flatMap((drawing) => drawing.own);
+    expect(new Set(all).size).toBe(all.length);
+    for (const drawing of markers) {
+      expect(drawing.used.length).toBeGreaterThan(0);
+      for (const id of drawing.used) expect(drawing.own).toContain(id);
+    }
+  });
+
   test('the view tabs are one Tab stop; Left/Right (wrapping), Home and End move between them and show their view', async ({ page }) => {
     await openEditor(page, [{ id: 'm', type: 'mermaid', content: FLOW }]);
     const tabs = row(page, 'm').getByRole('tab');

@@ -1,7 +1,8 @@
 // The parts of the interface the first screen does without, each loaded once: the
 // editor with its block components as soon as the page has loaded, while the splash
-// shows and the engine compiles; the dialogs, the appearance panel and the rest of the
-// control library on first use or just after the document is first shown. The page's
+// shows and the engine compiles; the assistant once the engine is up; the dialogs, the
+// appearance panel and the rest of the control library on first use or just after the
+// document is first shown. The page's
 // own load, and so its first paint, waits for none of them.
 
 function _once<T>(load: () => Promise<T>): () => Promise<T> {
@@ -14,7 +15,7 @@ function _once<T>(load: () => Promise<T>): () => Promise<T> {
  * load event, or from it, would hold the page's load back until it arrived, and one
  * evaluated before the frame would hold the frame back.
  */
-function _afterPageLoad(): Promise<void> {
+export function afterFirstFrame(): Promise<void> {
   return new Promise((resolve) => {
     const next = (): void => void requestAnimationFrame(() => setTimeout(resolve));
     if (document.readyState === 'complete') next();
@@ -23,15 +24,19 @@ function _afterPageLoad(): Promise<void> {
 }
 
 /** The block editor and every block component, with the block catalog registered. */
-export const loadEditor = _once(() => _afterPageLoad().then(() => import('./editor-parts.js')));
+export const loadEditor = _once(() => afterFirstFrame().then(() => import('./editor-parts.js')));
 
 /** The whole control library; the first screen imports the few controls it shows. */
 export const loadControls = _once(() => import('../../controls/index.js'));
+
+/** The assistant: its panel, and its section of the settings dialog. */
+export const loadAssistant = _once(() => import('../assistant/index.js'));
 
 /** The settings and Markdown source dialogs, with the controls they show. */
 export const loadDialogs = _once(async () => {
   await Promise.all([
     loadControls(),
+    loadAssistant(),
     import('../settings/settings-dialog.js'),
     import('../markdown-source/markdown-source-dialog.js'),
   ]);
@@ -43,6 +48,7 @@ export function loadDeferredParts(): Promise<unknown> {
     loadEditor(),
     loadControls(),
     loadDialogs(),
+    loadAssistant(),
     import('../../theme/theme-switcher-panel.js'),
   ]);
 }

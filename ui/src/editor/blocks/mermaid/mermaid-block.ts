@@ -15,6 +15,7 @@ import { SourceBlock } from '../source/source-block.js';
 import { copyButton, HEADER_ICON_SIZE, viewTabs, type ViewTab } from '../source/source-header.js';
 import { EDGE_STYLES, hasEdgeStyleChoice, resolveEdgeStyle } from './diagram-rules.js';
 import { FullscreenDialog } from './fullscreen-dialog.js';
+import { newMarkerViewId, pinMarkerIds } from './marker-ids.js';
 import { PanZoom } from './pan-zoom.js';
 
 // prettier-ignore
@@ -30,11 +31,22 @@ interface Drawing {
   readonly source: string;
   readonly edgeStyle: MermaidEdgeStyle;
   readonly result: MermaidResult;
+  /** The SVG as each view shows it, with that view's marker ids. */
+  readonly markupByView: Map<string, string>;
 }
 
 function _draw(previous: Drawing | null, source: string, edgeStyle: MermaidEdgeStyle): Drawing {
   if (previous && previous.source === source && previous.edgeStyle === edgeStyle) return previous;
-  return { source, edgeStyle, result: renderMermaid(source, { edgeStyle }) };
+  return { source, edgeStyle, result: renderMermaid(source, { edgeStyle }), markupByView: new Map() };
+}
+
+function _markup(drawing: Drawing, viewId: string): string {
+  let markup = drawing.markupByView.get(viewId);
+  if (markup === undefined) {
+    markup = 'svg' in drawing.result ? pinMarkerIds(drawing.result.svg, viewId) : '';
+    drawing.markupByView.set(viewId, markup);
+  }
+  return markup;
 }
 
 export class MermaidBlock extends SourceBlock {
@@ -45,8 +57,9 @@ export class MermaidBlock extends SourceBlock {
   readonly #view = new PanZoom(this);
   readonly #dialog = new FullscreenDialog(() => this.#leaveFullscreen());
   #drawing: Drawing | null = null;
-  /** The full-screen copy is drawn on its own, so its marker ids differ from the inline copy's. */
-  #fullscreenDrawing: Drawing | null = null;
+  /** The inline view and the full-screen view each keep marker ids of their own. */
+  readonly #inlineView = newMarkerViewId();
+  readonly #fullscreenView = newMarkerViewId();
 
   constructor() {
     super();
@@ -78,13 +91,12 @@ export class MermaidBlock extends SourceBlock {
   protected override willUpdate(changed: PropertyValues<this>): void {
     super.willUpdate(changed);
     this.#drawing = _draw(this.#drawing, this._source, this.#edgeStyle);
-    if (this._fullscreen) this.#fullscreenDrawing = _draw(this.#fullscreenDrawing, this._source, this.#edgeStyle);
   }
 
   protected override updated(changed: PropertyValues<this>): void {
     super.updated(changed);
-    if (this._fullscreen && this.#fullscreenDrawing) {
-      this.#dialog.show('Mermaid Diagram', html`<div class="tm-block-mermaid__modal-preview">${this.#viewport(this.#fullscreenDrawing, true)}</div>`);
+    if (this._fullscreen && this.#drawing) {
+      this.#dialog.show('Mermaid Diagram', html`<div class="tm-block-mermaid__modal-preview">${this.#viewport(this.#drawing, true)}</div>`);
     }
   }
 
@@ -175,7 +187,7 @@ export class MermaidBlock extends SourceBlock {
   #viewport(drawing: Drawing, inDialog: boolean): TemplateResult {
     const view = this.#view;
     const failed = 'error' in drawing.result;
-    const svg = 'svg' in drawing.result ? drawing.result.svg : '';
+    const svg = _markup(drawing, inDialog ? this.#fullscreenView : this.#inlineView);
     const classes = {
       'tm-block-mermaid__viewport': true,
       'tm-block-mermaid__viewport--modal': inDialog,

@@ -1,14 +1,16 @@
 // A rendered drawing's markup (diagram or formula SVG from the engine) as an
 // element directive: `<div ${drawingMarkup(svg)}></div>`. The markup is
-// parsed once, straight into the element, and only when it changed; the
-// template-based way parses it into a template and then copies the nodes.
-// Like any markup insertion it is for the engine's own output only.
+// parsed straight into the element, only when it changed, and then only the
+// parts of it that changed. Like any markup insertion it is for the engine's
+// own output only.
 
 import { noChange } from 'lit';
 import { Directive, directive, PartType, type ElementPart, type PartInfo } from 'lit/directive.js';
+import { DrawingWriter } from './drawing-writer.js';
 
 class _DrawingMarkupDirective extends Directive {
   #written: string | null = null;
+  readonly #writer = new DrawingWriter();
 
   constructor(part: PartInfo) {
     super(part);
@@ -21,7 +23,7 @@ class _DrawingMarkupDirective extends Directive {
 
   override update(part: ElementPart, [markup]: [string]): unknown {
     if (markup !== this.#written) {
-      part.element.innerHTML = markup;
+      this.#writer.write(part.element, markup);
       this.#written = markup;
     }
     return noChange;

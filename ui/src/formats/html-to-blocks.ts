@@ -12,6 +12,7 @@
 // bold, italic, underline or strike-through keep that meaning.
 
 import { newBlockId, type Block } from '../model/index.js';
+import { withoutEventHandlerAttributes } from './event-handler-attributes.js';
 import { normaliseStyledInline } from './inline-styles.js';
 import { sanitizeBlockHtml } from './sanitize-block-html.js';
 import { wordListItem, type WordListItem } from './word-lists.js';
@@ -250,7 +251,7 @@ const _OFFICE_TAG = /<[a-z][^\s/>]*:/i;
 
 /** The blocks pasted HTML stands for; never throws, new blocks get fresh identifiers. */
 export function htmlToBlocks(html: string): Block[] {
-  const doc = new DOMParser().parseFromString(html, 'text/html');
+  const doc = new DOMParser().parseFromString(withoutEventHandlerAttributes(html), 'text/html');
   const body = doc.body;
   if (!body) return [];
   normaliseStyledInline(body, _OFFICE_TAG.test(html));

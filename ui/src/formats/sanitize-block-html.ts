@@ -3,6 +3,7 @@
 // by node into a fresh container, keeping only the allowed elements and
 // attributes; the container's markup is the result.
 
+import { withoutEventHandlerAttributes } from './event-handler-attributes.js';
 import {
   ALLOWED_ELEMENTS,
   DROPPED_WITH_CONTENT,
@@ -59,7 +60,7 @@ function _copyAttributes(source: Element, target: Element): void {
 function _sanitizeOnce(html: string): string {
   const doc = _inert();
   const template = doc.createElement('template');
-  template.innerHTML = html;
+  template.innerHTML = withoutEventHandlerAttributes(html);
   const container = doc.createElement('div');
   const stack: { source: Node; target: Node }[] = [];
   const pushChildren = (source: Node, target: Node): void => {

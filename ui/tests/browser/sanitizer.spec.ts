@@ -1,5 +1,6 @@
 import { expect, test } from '@playwright/test';
 import { ACTIVE_MARKUP, XSS_CORPUS } from '../unit/support/xss-corpus.js';
+import { withoutEventHandlerAttributes } from '../../src/formats/event-handler-attributes.js';
 import { openEditor } from './support/editor-page.js';
 
 test.describe('block content through the sanitiser in Chromium', () => {
@@ -71,5 +72,27 @@ test.describe('block content through the sanitiser in Chromium', () => {
   test('very deep nesting is shown without exhausting the stack', async ({ page }) => {
     await openEditor(page, [{ id: 'p', type: 'paragraph', content: '<i>'.repeat(20000) + 'deep' + '</i>'.repeat(20000) }]);
     await expect(page.locator('[data-block-id="p"] [data-area]')).toContainText('deep');
+  });
+
+  test("taking handler attributes out before parsing changes nothing else Chromium's parser sees", async ({ page }) => {
+    await openEditor(page, []);
+    const extra = [
+      '<svg><style><a onclick=1></style></svg><b onclick=2>',
+      '<textarea><i onclick=1></textarea><i onclick=2>t</i>',
+      '<table><tr><td onclick=1>c<td/onclick=2>d</table>',
+      '<!--> <a onclick=1>--><p onclick=2>',
+    ];
+    const pairs = [...XSS_CORPUS, ...extra].map((vector) => [vector, withoutEventHandlerAttributes(vector)]);
+    const differing = await page.evaluate((list) => {
+      const parsed = (html: string): string => {
+        const body = new DOMParser().parseFromString(html, 'text/html').body;
+        for (const element of Array.from(body.querySelectorAll('*'))) {
+          for (const name of element.getAttributeNames()) if (/^on./i.test(name)) element.removeAttribute(name);
+        }
+        return body.innerHTML;
+      };
+      return list.filter(([original, stripped]) => parsed(original!) !== parsed(stripped!));
+    }, pairs);
+    expect(differing).toEqual([]);
   });
 });

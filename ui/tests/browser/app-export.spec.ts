@@ -1,12 +1,9 @@
 import { expect, test, type Page } from '@playwright/test';
+import { collectPageErrors } from './support/editor-page.js';
 
 /** Opens the page and collects everything it reports as an error. */
 async function openApp(page: Page): Promise<string[]> {
-  const errors: string[] = [];
-  page.on('console', (message) => {
-    if (message.type() === 'error') errors.push(message.text());
-  });
-  page.on('pageerror', (error) => errors.push(error.message));
+  const errors = collectPageErrors(page);
   await page.goto('/');
   await expect(page.locator('tm-block-editor .tm-block-title')).toBeVisible();
   return errors;

@@ -1,12 +1,9 @@
 import { expect, type Locator, type Page } from '@playwright/test';
+import { collectPageErrors } from './support/editor-page.js';
 
 /** Opens the component gallery with empty storage and collects what the page reports as errors. */
 export async function openGallery(page: Page, stored: Record<string, string> = {}): Promise<string[]> {
-  const errors: string[] = [];
-  page.on('console', (message) => {
-    if (message.type() === 'error') errors.push(message.text());
-  });
-  page.on('pageerror', (error) => errors.push(error.message));
+  const errors = collectPageErrors(page);
   await page.goto('/gallery.html');
   await page.evaluate((entries) => {
     localStorage.clear();

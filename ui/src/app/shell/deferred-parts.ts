@@ -2,8 +2,8 @@
 // editor with its block components as soon as the page has loaded, while the splash
 // shows and the engine compiles; the assistant once the engine is up; the dialogs, the
 // appearance panel and the rest of the control library on first use or just after the
-// document is first shown. The page's
-// own load, and so its first paint, waits for none of them.
+// document is first shown. The page's own load, and so its first paint, waits for none
+// of them.
 
 function _once<T>(load: () => Promise<T>): () => Promise<T> {
   let loading: Promise<T> | undefined;

@@ -10,13 +10,19 @@ export interface TestBlock {
   meta?: Record<string, unknown>;
 }
 
-/** Opens the page and collects everything it reports as an error. */
-export async function openPage(page: Page): Promise<string[]> {
+/** Everything the page reports as an error from now on: console errors and uncaught exceptions. */
+export function collectPageErrors(page: Page): string[] {
   const errors: string[] = [];
   page.on('console', (message) => {
     if (message.type() === 'error') errors.push(message.text());
   });
   page.on('pageerror', (error) => errors.push(error.message));
+  return errors;
+}
+
+/** Opens the page and collects everything it reports as an error. */
+export async function openPage(page: Page): Promise<string[]> {
+  const errors = collectPageErrors(page);
   await page.goto('/');
   await expect(page.locator('tm-block-editor .tm-block-editor__row').first()).toBeVisible();
   // Until the start-up is done the splash lies over the page and takes the pointer.

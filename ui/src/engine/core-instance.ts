@@ -23,9 +23,7 @@ export type TextCall =
   | 'vellit_blocks_to_markdown'
   | 'vellit_blocks_to_html'
   | 'vellit_html_to_markdown_inline'
-  | 'vellit_markdown_to_blocks'
   | 'vellit_markdown_inline_to_html'
-  | 'vellit_parse_document_file'
   | 'vellit_serialize_document_file'
   | 'vellit_is_native_path'
   | 'vellit_is_markdown_path'
@@ -131,6 +129,10 @@ function _readResult(core: CoreExports, ptr: number): string {
  * bytes and decodes its length-prefixed result. Frees everything it allocated.
  */
 export function callText(name: TextCall, ...texts: readonly string[]): string {
+  return _call(name, texts);
+}
+
+function _call(name: TextCall | StreamedCall, texts: readonly string[]): string {
   const core = _requireCore();
   const entry = (core as unknown as Record<string, unknown>)[name];
   if (typeof entry !== 'function') throw new Error(`engine has no export ${name}`);
@@ -161,7 +163,7 @@ export type StreamedCall = 'vellit_markdown_to_blocks' | 'vellit_parse_document_
 export function callStreamed(name: StreamedCall, takeChunk: (json: string) => void, ...texts: readonly string[]): string {
   _takeChunk = takeChunk;
   try {
-    return callText(name, ...texts);
+    return _call(name, texts);
   } finally {
     _takeChunk = null;
   }

@@ -2,7 +2,8 @@
 // the browser skip the groups far off screen (content-visibility), and the
 // browser's cost of telling which are on screen, paid in every frame that
 // changes the layout, follows the number of such elements: about 2 µs each,
-// so a group of rows costs what one row would.
+// so a group of rows costs what one row would. Small groups keep the rows drawn
+// around the screen few.
 //
 // A row keeps its group from one drawing to the next wherever it can: Lit
 // moves a row within its group, but a row that changes group is drawn anew
@@ -12,7 +13,7 @@
 // keeps its longest part, and only new rows past a full group start another.
 
 /** How many rows a new group takes before new rows after it start another. */
-export const ROW_GROUP_SIZE = 32;
+export const ROW_GROUP_SIZE = 16;
 
 export interface RowGroup {
   readonly key: number;
@@ -29,29 +30,34 @@ interface Run {
 
 /**
  * For each group, the longest run of its rows among `groups` (the group of
- * each row, undefined for a new row). New rows do not end a run, nor do rows
- * of another group for which `passesOver` holds.
+ * each row, undefined for a new row): two rows of a group are in one run
+ * unless a row of another group for which `blocks` holds lies between them.
  */
-function _longestRuns(groups: readonly (number | undefined)[], passesOver: (index: number) => boolean): Map<number, Run> {
+function _longestRuns(groups: readonly (number | undefined)[], blocks: (index: number) => boolean): Map<number, Run> {
+  // blocking[k]: how many blocking rows lie before position k.
+  const blocking = new Uint32Array(groups.length + 1);
+  for (let i = 0; i < groups.length; i++) blocking[i + 1] = blocking[i]! + (groups[i] !== undefined && blocks(i) ? 1 : 0);
   const longest = new Map<number, Run>();
-  let current = null as { group: number; first: number; last: number; count: number } | null;
-  const close = (): void => {
-    if (!current) return;
-    const best = longest.get(current.group);
-    if (!best || current.count > best.count) longest.set(current.group, { ...current });
+  const current = new Map<number, { first: number; last: number; count: number }>();
+  const close = (group: number): void => {
+    const run = current.get(group);
+    const best = longest.get(group);
+    if (run && (!best || run.count > best.count)) longest.set(group, { ...run });
   };
   for (let i = 0; i < groups.length; i++) {
     const group = groups[i];
     if (group === undefined) continue;
-    if (current?.group === group) {
-      current.last = i;
-      current.count++;
-    } else if (!passesOver(i)) {
-      close();
-      current = { group, first: i, last: i, count: 1 };
+    const run = current.get(group);
+    // run.last is this group's previous row: any blocking row between belongs to another group.
+    if (run && blocking[i]! - blocking[run.last + 1]! === 0) {
+      run.last = i;
+      run.count++;
+    } else {
+      close(group);
+      current.set(group, { first: i, last: i, count: 1 });
     }
   }
-  close();
+  for (const group of current.keys()) close(group);
   return longest;
 }
 
@@ -69,8 +75,8 @@ export class RowGrouping {
   group(keys: readonly string[]): RowGroup[] {
     const known = keys.map((key) => this.#groupOf.get(key));
     // A row moved away from its group's other rows does not split the group it lands in.
-    const firstRuns = _longestRuns(known, () => false);
-    const runs = _longestRuns(known, (i) => !_within(firstRuns.get(known[i]!), i));
+    const firstRuns = _longestRuns(known, () => true);
+    const runs = _longestRuns(known, (i) => _within(firstRuns.get(known[i]!), i));
     // For each position, the group whose run starts at the next row of a run, if any.
     const upcoming: (number | undefined)[] = new Array(keys.length);
     for (let i = keys.length - 1, next: number | undefined; i >= 0; i--) {

@@ -5,6 +5,7 @@
 // is standard input (read as native when it holds an envelope, as Markdown otherwise) or
 // standard output, which is also where the document goes when no output is named.
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,7 +25,7 @@ enum class Kind { Markdown, Native, Html };
 struct KindName {
   std::string_view name;  // as --to takes it
   Kind kind;
-  // A path of this kind where "-" names no file: serializeDocumentFile picks by ending.
+  // A path of this kind, to read "-" by.
   std::string_view standIn;
 };
 
@@ -104,21 +105,35 @@ Result<ConvertArgs> parseArgs(std::span<const std::string_view> args) {
   return Parsed::success(std::move(parsed));
 }
 
-// The native file of a Markdown text, written as its blocks are read: neither the
-// document nor the whole file text is held. After a failed write the rest of the text is
-// read but no longer written.
-files::TextProducer nativeFromMarkdown(std::string_view markdown) {
-  return [markdown](const files::ChunkWriter& write) {
+// Hands the blocks of the input to the sink one at a time.
+using BlockSource = std::function<void(const BlockSink&)>;
+
+// The text `Writer` makes of the source's blocks, written as they arrive: neither the
+// whole block list (when the source streams it) nor the whole text is held. After a
+// failed write the rest of the blocks are read but no longer written.
+template <typename Writer, typename... Options>
+files::TextProducer writtenAsRead(BlockSource source, Options... options) {
+  return [source = std::move(source), options...](const files::ChunkWriter& write) {
     Result<> written = Result<>::success();
-    NativeFileWriter writer(
+    Writer writer(
         [&](std::string_view chunk) {
           if (written.ok()) written = write(chunk);
         },
-        std::nullopt, std::nullopt);
-    streamMarkdownBlocks(markdown, [&writer](Block&& block) { writer.add(block); });
+        options...);
+    source([&writer](Block&& block) { writer.add(block); });
     writer.finish();
     return written;
   };
+}
+
+files::TextProducer producerOf(Kind kind, BlockSource source, const std::optional<std::string>& emoji,
+                               const std::optional<std::string>& cover) {
+  switch (kind) {
+    case Kind::Native: return writtenAsRead<NativeFileWriter>(std::move(source), emoji, cover);
+    case Kind::Html: return writtenAsRead<HtmlPageWriter>(std::move(source));
+    case Kind::Markdown: break;
+  }
+  return writtenAsRead<MarkdownWriter>(std::move(source));
 }
 
 int runConvert(std::span<const std::string_view> args) {
@@ -126,26 +141,28 @@ int runConvert(std::span<const std::string_view> args) {
   if (!parsed.ok()) return usageError(kUsage, parsed.error);
   const ConvertArgs& given = parsed.value;
 
-  Document document;
-  {
+  auto read = readText(given.input);
+  if (!read.ok()) return fail(read.error);
+  const std::string_view readAs = given.input == "-" ? kKinds[1].standIn : std::string_view(given.input);
+  // Read as parseDocumentFile reads it: the envelope when a native path holds one,
+  // Markdown otherwise. Markdown's blocks are written out as they are read.
+  auto native = isNativePath(readAs) ? parseNativeFile(read.value) : std::nullopt;
+  Result<> written = Result<>::success();
+  if (native) {
     // The input's text is released once read: it is not held beside the output.
-    const auto read = readText(given.input);
-    if (!read.ok()) return fail(read.error);
-    const std::string_view readAs = given.input == "-" ? kKinds[1].standIn : std::string_view(given.input);
-    // Read as parseDocumentFile reads it: the envelope when a native path holds one,
-    // Markdown otherwise.
-    auto native = isNativePath(readAs) ? parseNativeFile(read.value) : std::nullopt;
-    if (!native && given.kind->kind == Kind::Native) {
-      const auto written = writeText(given.output, nativeFromMarkdown(read.value));
-      return written.ok() ? 0 : fail(written.error);
-    }
-    if (native) document = std::move(*native);
-    else document.blocks = markdownToBlocks(read.value);
+    std::string().swap(read.value);
+    Document& document = *native;
+    written = writeText(given.output, producerOf(given.kind->kind,
+                                                 [&document](const BlockSink& sink) {
+                                                   for (auto& block : document.blocks) sink(std::move(block));
+                                                 },
+                                                 document.emoji, document.cover));
+  } else {
+    const std::string_view markdown = read.value;
+    written = writeText(given.output, producerOf(given.kind->kind,
+                                                 [markdown](const BlockSink& sink) { streamMarkdownBlocks(markdown, sink); },
+                                                 std::nullopt, std::nullopt));
   }
-
-  const std::string text = given.kind->kind == Kind::Html ? documentToHtml(document)
-                                                          : serializeDocumentFile(given.kind->standIn, document);
-  const auto written = writeText(given.output, text);
   return written.ok() ? 0 : fail(written.error);
 }
 

@@ -1,9 +1,10 @@
-// The streamed writers (the native file and JSON block arrays written block by block) and
-// streamed Markdown import, against the whole-document forms and against JSON.stringify
+// The streamed writers (the native file, JSON block arrays, Markdown and the HTML page
+// written block by block) and streamed Markdown import, against the whole-document forms and against JSON.stringify
 // of the envelope, on the format fixtures, the CommonMark examples and the edge cases of
 // chunking: an empty document, no title block, a block longer than a chunk.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <regex>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "format_fixtures.hpp"
 #include "support/commonmark_examples.hpp"
 #include "vellit/document_file.hpp"
+#include "vellit/html_export.hpp"
 #include "vellit/json_text.hpp"
 #include "vellit/markdown.hpp"
 
@@ -48,6 +50,17 @@ std::vector<Named> documents() {
                            Block{"p", "paragraph", "after", *vellit::parseJson(R"({"indent":1})")}},
                           {},
                           {}}});
+  all.push_back({"an empty title is not written",
+                 Document{{Block{"t", "title", "", std::nullopt}, Block{"a", "bullet-list", "a", std::nullopt},
+                           Block{"t2", "title", " ", std::nullopt}, Block{"b", "bullet-list", "b", std::nullopt}},
+                          {},
+                          {}}});
+  all.push_back({"an empty item holds its children, a list ends in a paragraph",
+                 Document{{Block{"a", "numbered-list", "", std::nullopt},
+                           Block{"b", "paragraph", "under", *vellit::parseJson(R"({"indent":1})")},
+                           Block{"c", "todo", "x", std::nullopt}, Block{"d", "paragraph", "", std::nullopt}},
+                          {},
+                          {}}});
   for (const auto& example : vellit::testing::readExamples(VELLIT_COMMONMARK_SPEC))
     all.push_back({"CommonMark example " + std::to_string(example.number), markdownDocument(example.markdown)});
   return all;
@@ -79,26 +92,71 @@ struct Streamed {
   }
 };
 
-Streamed writeNative(const Document& document, std::size_t chunkBytes) {
+// Diagrams number their SVG marker ids from one counter for the whole process, so two
+// writes of one page differ in those numbers alone: they are left out.
+std::string withoutMarkerNumbers(std::string_view text) {
+  static constexpr std::string_view kMarkerId = "tm-mmd-";
+  std::string out;
+  for (std::size_t pos = 0;;) {
+    const std::size_t id = text.find(kMarkerId, pos);
+    if (id == std::string_view::npos) return out.append(text.substr(pos));
+    std::size_t end = id + kMarkerId.size();
+    while (end < text.size() && (std::isalpha(static_cast<unsigned char>(text[end])) || text[end] == '-')) ++end;
+    out.append(text.substr(pos, end - pos));
+    while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+    pos = end;
+  }
+}
+
+template <typename Writer, typename... Options>
+Streamed writeStreamed(const Document& document, std::size_t chunkBytes, Options... options) {
   Streamed streamed;
-  vellit::NativeFileWriter writer([&](std::string_view chunk) { streamed.chunks.emplace_back(chunk); }, document.emoji,
-                                  document.cover, chunkBytes);
+  Writer writer([&](std::string_view chunk) { streamed.chunks.emplace_back(chunk); }, options..., chunkBytes);
   for (const auto& block : document.blocks) writer.add(block);
   writer.finish();
   return streamed;
 }
 
-TEST(StreamedWriters, NativeFileIsTheWholeTextInChunks) {
+// Each streamed writer beside the whole-document function it must match byte for byte.
+struct TextWriter {
+  std::string_view name;
+  std::string (*whole)(const Document&);
+  Streamed (*streamed)(const Document&, std::size_t chunkBytes);
+};
+
+const TextWriter kTextWriters[] = {
+    {"native file", [](const Document& document) { return vellit::serializeDocumentFile("x.tamselvellit", document); },
+     [](const Document& document, std::size_t chunkBytes) {
+       return writeStreamed<vellit::NativeFileWriter>(document, chunkBytes, document.emoji, document.cover);
+     }},
+    {"Markdown", [](const Document& document) { return vellit::blocksToMarkdown(document.blocks); },
+     [](const Document& document, std::size_t chunkBytes) {
+       return writeStreamed<vellit::MarkdownWriter>(document, chunkBytes);
+     }},
+    {"HTML page", vellit::documentToHtml,
+     [](const Document& document, std::size_t chunkBytes) {
+       return writeStreamed<vellit::HtmlPageWriter>(document, chunkBytes);
+     }},
+};
+
+TEST(StreamedWriters, NativeFileIsTheEnvelopeJavaScriptWrites) {
   const auto all = documents();
   ASSERT_GT(all.size(), 600u) << "spec.txt not found at " << VELLIT_COMMONMARK_SPEC << " (npm install)";
-  for (const auto& [name, document] : all) {
-    const std::string whole = vellit::serializeDocumentFile("x.tamselvellit", document);
-    EXPECT_EQ(whole, stringifiedEnvelope(document)) << name;
-    for (const std::size_t chunkBytes : {std::size_t{1}, std::size_t{100}, vellit::kTextChunkBytes}) {
-      const Streamed streamed = writeNative(document, chunkBytes);
-      EXPECT_EQ(streamed.joined(), whole) << name << ", chunks of " << chunkBytes;
-      for (std::size_t i = 0; i + 1 < streamed.chunks.size(); ++i)
-        EXPECT_GE(streamed.chunks[i].size(), chunkBytes) << name << ", chunk " << i;
+  for (const auto& [name, document] : all)
+    EXPECT_EQ(vellit::serializeDocumentFile("x.tamselvellit", document), stringifiedEnvelope(document)) << name;
+}
+
+TEST(StreamedWriters, StreamedTextsAreTheWholeTextsInChunks) {
+  const auto all = documents();
+  for (const auto& writer : kTextWriters) {
+    for (const auto& [name, document] : all) {
+      const std::string whole = withoutMarkerNumbers(writer.whole(document));
+      for (const std::size_t chunkBytes : {std::size_t{1}, std::size_t{100}, vellit::kTextChunkBytes}) {
+        const Streamed streamed = writer.streamed(document, chunkBytes);
+        EXPECT_EQ(withoutMarkerNumbers(streamed.joined()), whole) << writer.name << ": " << name << ", chunks of " << chunkBytes;
+        for (std::size_t i = 0; i + 1 < streamed.chunks.size(); ++i)
+          EXPECT_GE(streamed.chunks[i].size(), chunkBytes) << writer.name << ": " << name << ", chunk " << i;
+      }
     }
   }
 }

@@ -13,8 +13,11 @@
 // "<h1 class=\"vl-title\">Notes</h1>" and "<p>Hi <b>there</b></p>".
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <string>
 
+#include "vellit/json_text.hpp"
 #include "vellit/model.hpp"
 
 namespace vellit {
@@ -22,5 +25,31 @@ namespace vellit {
 // The page of a document. Never fails: unknown block types are written as paragraphs,
 // diagrams and equations that cannot be drawn show their message and source.
 std::string documentToHtml(const Document& document);
+
+// The page documentToHtml gives, written as the document's blocks arrive and handed to
+// the sink in pieces of `chunkBytes` or more (the last by finish()). The page's title is
+// the first block's text when that block is the "title" block, so the head is written
+// once the first block (or finish()) comes; the lists still open are all that is held.
+class HtmlPageWriter {
+ public:
+  explicit HtmlPageWriter(TextSink sink, std::size_t chunkBytes = kTextChunkBytes);
+  ~HtmlPageWriter();
+  HtmlPageWriter(const HtmlPageWriter&) = delete;
+  HtmlPageWriter& operator=(const HtmlPageWriter&) = delete;
+  void add(const Block& block);
+  // Closes the page and hands on the rest of it; add nothing after it.
+  void finish();
+
+ private:
+  struct Body;
+  void writeHead(std::string title);
+  void handOnWhenFull();
+
+  TextSink sink_;
+  std::size_t chunkBytes_;
+  std::string pending_;
+  std::unique_ptr<Body> body_;
+  bool headWritten_ = false;
+};
 
 }  // namespace vellit

@@ -10,10 +10,12 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "vellit/json_text.hpp"
 #include "vellit/model.hpp"
 
 namespace vellit {
@@ -24,6 +26,29 @@ inline constexpr std::size_t kMaxMarkdownNesting = 64;
 // list run by none), ending in one line feed; the empty list gives the empty text.
 // Example: [title "Notes", paragraph "Hello"] → "# Notes\n\nHello\n".
 std::string blocksToMarkdown(const std::vector<Block>& blocks);
+
+// The Markdown text blocksToMarkdown gives, written as the blocks arrive and handed to
+// the sink in pieces of `chunkBytes` or more (the last by finish()). Only the block being
+// written and what a block needs of the one before it are held.
+class MarkdownWriter {
+ public:
+  explicit MarkdownWriter(TextSink sink, std::size_t chunkBytes = kTextChunkBytes);
+  ~MarkdownWriter();
+  MarkdownWriter(const MarkdownWriter&) = delete;
+  MarkdownWriter& operator=(const MarkdownWriter&) = delete;
+  void add(const Block& block);
+  // Ends the text and hands on the rest of it; add nothing after it.
+  void finish();
+
+ private:
+  struct Layout;
+  void handOnWhenFull();
+
+  TextSink sink_;
+  std::size_t chunkBytes_;
+  std::unique_ptr<Layout> layout_;
+  bool handedOn_ = false;
+};
 
 // The Markdown form of one block's inline HTML: bold, italic, code and links become
 // Markdown, line breaks line feeds, every other tag is dropped, the basic entities are

@@ -2,6 +2,7 @@
 // built into nested lists (html_export_parts.hpp has the writers).
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "html_export_parts.hpp"
 #include "inline_markup.hpp"
@@ -106,55 +107,103 @@ class ListRuns {
   std::vector<OpenList> open_;
 };
 
+// Blocks written one after another into `out`, runs of list items as nested lists; the
+// lists still open when the blocks end are closed by finish().
+class BlockRuns {
+ public:
+  BlockRuns(std::string& out, std::size_t nesting) : out_(out), lists_(out), nesting_(nesting) {}
+
+  void add(const BlockView& block) {
+    if (const ListKind* kind = listKindOf(block)) {
+      lists_.item(block, *kind);
+      return;
+    }
+    if (!lists_.nests(block)) {
+      lists_.closeAll();
+      if (const int depth = shownIndent(block); depth > 0) {
+        out_ += "<div class=\"vl-indent-";
+        out_ += static_cast<char>('0' + depth);
+        out_ += "\">";
+        appendBlockHtml(out_, block, nesting_);
+        out_ += "</div>\n";
+        return;
+      }
+    }
+    appendBlockHtml(out_, block, nesting_);
+    out_ += '\n';
+  }
+
+  void finish() { lists_.closeAll(); }
+
+ private:
+  std::string& out_;
+  ListRuns lists_;
+  std::size_t nesting_;
+};
+
 }  // namespace
 
 void appendBlocksHtml(std::string& out, const std::vector<BlockView>& blocks, std::size_t nesting) {
-  ListRuns lists(out);
-  for (const auto& block : blocks) {
-    if (const ListKind* kind = listKindOf(block)) {
-      lists.item(block, *kind);
-      continue;
-    }
-    if (!lists.nests(block)) {
-      lists.closeAll();
-      if (const int depth = shownIndent(block); depth > 0) {
-        out += "<div class=\"vl-indent-";
-        out += static_cast<char>('0' + depth);
-        out += "\">";
-        appendBlockHtml(out, block, nesting);
-        out += "</div>\n";
-        continue;
-      }
-    }
-    appendBlockHtml(out, block, nesting);
-    out += '\n';
-  }
-  lists.closeAll();
+  BlockRuns runs(out, nesting);
+  for (const auto& block : blocks) runs.add(block);
+  runs.finish();
 }
 
 }  // namespace formats
 
 std::string documentToHtml(const Document& document) {
-  std::string title = documentTitle(document.blocks);
-  if (title.empty()) title = "Untitled";
-  std::vector<formats::BlockView> blocks;
-  blocks.reserve(document.blocks.size());
-  for (const auto& block : document.blocks) blocks.push_back(formats::BlockView::of(block));
+  std::string page;
+  HtmlPageWriter writer([&page](std::string_view piece) { page += piece; }, SIZE_MAX);
+  for (const auto& block : document.blocks) writer.add(block);
+  writer.finish();
+  return page;
+}
 
-  std::string out =
+struct HtmlPageWriter::Body {
+  explicit Body(std::string& out) : runs(out, 0) {}
+  formats::BlockRuns runs;
+};
+
+HtmlPageWriter::HtmlPageWriter(TextSink sink, std::size_t chunkBytes)
+    : sink_(std::move(sink)), chunkBytes_(chunkBytes), body_(std::make_unique<Body>(pending_)) {}
+
+HtmlPageWriter::~HtmlPageWriter() = default;
+
+void HtmlPageWriter::writeHead(std::string title) {
+  if (title.empty()) title = "Untitled";
+  pending_ +=
       "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
       // Nothing in the page runs or loads but its pictures, whatever its content.
       "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; style-src 'unsafe-inline'; "
       "img-src * data: file:\">\n"
       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
       "<meta name=\"generator\" content=\"Tamsel Vellit Lite\">\n<title>";
-  formats::appendEscapedHtmlText(out, title);
-  out += "</title>\n<style>\n";
-  out += formats::exportStyleSheet();
-  out += "</style>\n</head>\n<body>\n<main class=\"vl-document\">\n";
-  formats::appendBlocksHtml(out, blocks, 0);
-  out += "</main>\n</body>\n</html>\n";
-  return out;
+  formats::appendEscapedHtmlText(pending_, title);
+  pending_ += "</title>\n<style>\n";
+  pending_ += formats::exportStyleSheet();
+  pending_ += "</style>\n</head>\n<body>\n<main class=\"vl-document\">\n";
+  headWritten_ = true;
+}
+
+void HtmlPageWriter::add(const Block& block) {
+  // Only a leading title block names the page.
+  if (!headWritten_) writeHead(block.type == "title" ? documentTitle({block}) : std::string());
+  body_->runs.add(formats::BlockView::of(block));
+  handOnWhenFull();
+}
+
+void HtmlPageWriter::finish() {
+  if (!headWritten_) writeHead({});
+  body_->runs.finish();
+  pending_ += "</main>\n</body>\n</html>\n";
+  sink_(pending_);
+  pending_.clear();
+}
+
+void HtmlPageWriter::handOnWhenFull() {
+  if (pending_.size() < chunkBytes_) return;
+  sink_(pending_);
+  pending_.clear();
 }
 
 }  // namespace vellit

@@ -2,6 +2,7 @@
 // layout (list runs, blank lines, indentation) around them.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -384,63 +385,132 @@ void appendIndented(std::string& out, std::string_view text, std::size_t spaces)
   }
 }
 
-std::string exportBlocks(const std::vector<BlockView>& blocks, std::size_t nesting,
-                         formats::InlineScratch& scratch) {
-  if (blocks.empty()) return {};
-  std::string out;
-  std::string text;
-  ExportContext context{0, nesting, &scratch};
-  // The columns at which the blocks nested under the last item of each depth start: three
-  // spaces per level, more after a wider marker ("10. ") so they stay inside its item.
-  std::vector<std::size_t> columns{0};
-  for (std::size_t i = 0; i < blocks.size(); ++i) {
-    const BlockView& block = blocks[i];
+// Blocks written one after another, with the layout between them: list runs, blank lines
+// and the indentation of nested blocks. Whether a blank line follows a block depends on
+// the block after it, so the line feeds after the last block stay open until the next one
+// arrives; finish() ends the text with exactly one.
+class BlockLayout {
+ public:
+  BlockLayout(std::size_t nesting, formats::InlineScratch& scratch) : context_{0, nesting, &scratch} {}
+
+  void add(const BlockView& block) {
+    if (previous_) separate(block);
+    previous_ = false;
     // An empty title writes nothing: a file without a title is written back without one.
-    if (block.type == "title" && inlineOf(block.content, context).empty()) continue;
-    if (block.type != "numbered-list") context.previousNumber = 0;
+    if (block.type == "title" && inlineOf(block.content, context_).empty()) return;
+    if (block.type != "numbered-list") context_.previousNumber = 0;
     const auto depth = static_cast<std::size_t>(std::min(std::floor(formats::metaIndent(block)), kMaxExportIndent));
-    while (columns.size() <= depth) columns.push_back(columns.back() + 3);
+    while (columns_.size() <= depth) columns_.push_back(columns_.back() + 3);
     std::string_view written;
     if (depth > 0) {
-      text.clear();
-      writerFor(block.type)(text, block, context);
-      appendIndented(out, text, columns[depth]);
-      written = text;
+      text_.clear();
+      writerFor(block.type)(text_, block, context_);
+      appendIndented(out_, text_, columns_[depth]);
+      written = text_;
     } else {
-      const std::size_t start = out.size();
-      writerFor(block.type)(out, block, context);
-      written = std::string_view(out).substr(start);
+      const std::size_t start = out_.size();
+      writerFor(block.type)(out_, block, context_);
+      written = std::string_view(out_).substr(start);
     }
-    if (isListRunType(block.type)) {
+    const bool listItem = isListRunType(block.type);
+    if (listItem) {
       const std::size_t marker = block.type == "numbered-list" ? written.find(". ") + 2 : 2;
-      columns.resize(depth + 1);
-      columns.push_back(columns[depth] + std::max<std::size_t>(3, marker));
+      columns_.resize(depth + 1);
+      columns_.push_back(columns_[depth] + std::max<std::size_t>(3, marker));
     }
-    out += '\n';
+    out_ += '\n';
+    previous_ = true;
+    previousType_ = block.type;
+    previousIndent_ = formats::metaIndent(block);
+    if (listItem) previousContent_ = block.content;
+  }
+
+  // The text written so far; its line feeds at the end may yet be followed by a blank line.
+  std::string& text() { return out_; }
+
+  // The text ending in one line feed (none when it is empty).
+  std::string finish() {
+    while (!out_.empty() && out_.back() == '\n') out_.pop_back();
+    if (!out_.empty()) out_ += '\n';
+    return std::move(out_);
+  }
+
+ private:
+  // The blank line after the previous block, unless `next` continues its list run.
+  void separate(const BlockView& next) {
+    const bool listItem = isListRunType(previousType_);
+    const double nextIndent = formats::metaIndent(next);
     // Items of one list (nested ones of any type included) follow each other without a
     // blank line, which would space the whole list out.
-    const bool runContinues = isListRunType(block.type) && i + 1 < blocks.size() && isListRunType(blocks[i + 1].type) &&
-                              (blocks[i + 1].type == block.type ||
-                               formats::metaIndent(blocks[i + 1]) != formats::metaIndent(block));
+    const bool runContinues = listItem && isListRunType(next.type) &&
+                              (next.type == previousType_ || nextIndent != previousIndent_);
     // An empty item holds the blocks nested under it only when no blank line follows it.
-    const bool emptyItemWithChildren = isListRunType(block.type) && i + 1 < blocks.size() &&
-                                       formats::metaIndent(blocks[i + 1]) > formats::metaIndent(block) &&
-                                       inlineOf(block.content, context).empty();
-    if (!runContinues && !emptyItemWithChildren) out += '\n';
+    const bool emptyItemWithChildren =
+        listItem && nextIndent > previousIndent_ && inlineOf(previousContent_, context_).empty();
+    if (!runContinues && !emptyItemWithChildren) out_ += '\n';
   }
-  while (!out.empty() && out.back() == '\n') out.pop_back();
-  if (!out.empty()) out += '\n';
-  return out;
+
+  std::string out_;
+  std::string text_;
+  ExportContext context_;
+  // The columns at which the blocks nested under the last item of each depth start: three
+  // spaces per level, more after a wider marker ("10. ") so they stay inside its item.
+  std::vector<std::size_t> columns_{0};
+  // What the separation after the last block needs of it.
+  bool previous_ = false;
+  std::string previousType_;
+  double previousIndent_ = 0;
+  std::string previousContent_;  // list items only
+};
+
+std::string exportBlocks(const std::vector<BlockView>& blocks, std::size_t nesting,
+                         formats::InlineScratch& scratch) {
+  BlockLayout layout(nesting, scratch);
+  for (const auto& block : blocks) layout.add(block);
+  return layout.finish();
 }
 
 }  // namespace
 
 std::string blocksToMarkdown(const std::vector<Block>& blocks) {
-  std::vector<BlockView> views;
-  views.reserve(blocks.size());
-  for (const auto& block : blocks) views.push_back(BlockView::of(block));
+  std::string text;
+  MarkdownWriter writer([&text](std::string_view piece) { text += piece; }, SIZE_MAX);
+  for (const auto& block : blocks) writer.add(block);
+  writer.finish();
+  return text;
+}
+
+struct MarkdownWriter::Layout {
   formats::InlineScratch scratch;
-  return exportBlocks(views, 0, scratch);
+  BlockLayout blocks{0, scratch};
+};
+
+MarkdownWriter::MarkdownWriter(TextSink sink, std::size_t chunkBytes)
+    : sink_(std::move(sink)), chunkBytes_(chunkBytes), layout_(std::make_unique<Layout>()) {}
+
+MarkdownWriter::~MarkdownWriter() = default;
+
+void MarkdownWriter::add(const Block& block) {
+  layout_->blocks.add(BlockView::of(block));
+  handOnWhenFull();
+}
+
+void MarkdownWriter::finish() {
+  std::string rest = layout_->blocks.finish();
+  // The text before the pieces handed on ended in a block, so it goes on with a line feed.
+  if (rest.empty() && handedOn_) rest = "\n";
+  if (!rest.empty()) sink_(rest);
+}
+
+// Hands on the text up to its last line feeds, which the next block may follow with a
+// blank line or the end of the text replace by one.
+void MarkdownWriter::handOnWhenFull() {
+  std::string& text = layout_->blocks.text();
+  const std::size_t end = text.find_last_not_of('\n') + 1;  // 0 when only line feeds
+  if (end < chunkBytes_ || end == 0) return;
+  sink_(std::string_view(text).substr(0, end));
+  text.erase(0, end);
+  handedOn_ = true;
 }
 
 }  // namespace vellit

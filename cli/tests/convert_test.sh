@@ -43,6 +43,19 @@ check "standard output back to Markdown" "$vellit" convert - "$work/big-out.md" 
 check "the same document either way" cmp -s "$work/big-back.md" "$work/big-out.md"
 check "and as the Markdown reads" bash -c "'$vellit' convert '$work/big.md' - | cmp -s - '$work/big-back.md'"
 
+# Markdown and HTML are written while the Markdown is read too: through a file and
+# through standard output, the same bytes as written from the whole document.
+check "Markdown to Markdown keeps the golden file" "$vellit" convert "$markdown" "$work/again.md"
+check "the golden file again" cmp -s "$work/again.md" "$markdown"
+check "large Markdown to Markdown" "$vellit" convert "$work/big.md" "$work/big-md.md"
+check "large Markdown file as from the document" cmp -s "$work/big-md.md" "$work/big-back.md"
+check "large Markdown on standard output" bash -c "'$vellit' convert '$work/big.md' - --to md | cmp -s - '$work/big-back.md'"
+check "document to HTML" "$vellit" convert "$work/big.tamselvellit" "$work/big-document.html"
+check "large Markdown to HTML" "$vellit" convert "$work/big.md" "$work/big.html"
+check "large HTML file as from the document" cmp -s "$work/big.html" "$work/big-document.html"
+check "large HTML on standard output" bash -c "'$vellit' convert '$work/big.md' - --to html | cmp -s - '$work/big-document.html'"
+check "the page is closed" test "$(tail -n1 "$work/big.html")" = "</html>"
+
 # HTML: the page for ".html" and ".htm" outputs, -o and --to html, and standard output
 # when no output is named (Markdown unless --to says otherwise).
 check "native to HTML" "$vellit" convert "$native" "$work/page.html"

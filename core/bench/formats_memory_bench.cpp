@@ -1,6 +1,7 @@
 // Peak heap memory of Markdown import and of converting Markdown to the native format,
-// as a multiple of the input's size (the goal: at most 10×, which only the streamed
-// conversion can meet: the document alone is more). The inputs are the
+// to Markdown and to an HTML page, as a multiple of the input's size (the goal: at most
+// 10×, which only the streamed conversions can meet: the document alone is more). The
+// inputs are the
 // every-construct fixture repeated to 10 MB and the worst case for the block model,
 // 10 MB of two-letter paragraphs. Every allocation of this benchmark binary is counted
 // by the replaced global operator new below.
@@ -15,6 +16,7 @@
 
 #include "bench_samples.hpp"
 #include "vellit/document_file.hpp"
+#include "vellit/html_export.hpp"
 #include "vellit/json_text.hpp"
 #include "vellit/markdown.hpp"
 
@@ -106,18 +108,35 @@ void BM_MarkdownToNativePeakMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_MarkdownToNativePeakMemory)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// Markdown to native text written block by block, as `vellit convert` writes it, into a
-// sink that only counts the bytes: neither the document nor the whole text is held.
+// Markdown converted while it is read, as `vellit convert` converts it: each block goes to
+// a `Writer` (with its `options`) that writes into a sink counting the bytes, so neither
+// the document nor the whole text is held.
+template <typename Writer, typename... Options>
+std::size_t convertStreamed(const std::string& text, Options... options) {
+  std::size_t written = 0;
+  Writer writer([&written](std::string_view chunk) { written += chunk.size(); }, options...);
+  vellit::streamMarkdownBlocks(text, [&writer](vellit::Block&& block) { writer.add(block); });
+  writer.finish();
+  return written;
+}
+
 void BM_MarkdownToNativeStreamedPeakMemory(benchmark::State& state) {
   measurePeak(state, input(state.range(0)), [](const std::string& text) {
-    std::size_t written = 0;
-    vellit::NativeFileWriter writer([&written](std::string_view chunk) { written += chunk.size(); }, std::nullopt,
-                                    std::nullopt);
-    vellit::streamMarkdownBlocks(text, [&writer](vellit::Block&& block) { writer.add(block); });
-    writer.finish();
-    return written;
+    return convertStreamed<vellit::NativeFileWriter>(text, std::nullopt, std::nullopt);
   });
 }
 BENCHMARK(BM_MarkdownToNativeStreamedPeakMemory)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_MarkdownToMarkdownStreamedPeakMemory(benchmark::State& state) {
+  measurePeak(state, input(state.range(0)),
+              [](const std::string& text) { return convertStreamed<vellit::MarkdownWriter>(text); });
+}
+BENCHMARK(BM_MarkdownToMarkdownStreamedPeakMemory)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_MarkdownToHtmlStreamedPeakMemory(benchmark::State& state) {
+  measurePeak(state, input(state.range(0)),
+              [](const std::string& text) { return convertStreamed<vellit::HtmlPageWriter>(text); });
+}
+BENCHMARK(BM_MarkdownToHtmlStreamedPeakMemory)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

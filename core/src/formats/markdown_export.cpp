@@ -497,7 +497,7 @@ void MarkdownWriter::add(const Block& block) {
 
 void MarkdownWriter::finish() {
   std::string rest = layout_->blocks.finish();
-  // The text before the pieces handed on ended in a block, so it goes on with a line feed.
+  // The pieces handed on end in text, which the text's one last line feed follows.
   if (rest.empty() && handedOn_) rest = "\n";
   if (!rest.empty()) sink_(rest);
 }

@@ -95,21 +95,6 @@ describe('DrawingWriter', () => {
     expect(children[1]!.textContent).toBe('b');
   });
 
-  it('changes the elements in place when most children changed, and replaces those of another kind', () => {
-    const rects = (shift: number): string => Array.from({ length: 8 }, (_, i) => `<rect x="${i + shift}" y="1"/>`).join('');
-    const previous = svg(`${rects(0)}<text x="0">a<tspan>b</tspan></text><g><rect/></g>`);
-    const { host, writer } = written(previous);
-    const before = Array.from(host.firstElementChild!.children);
-    const root = host.firstElementChild;
-    const next = svg(`${rects(5)}<text x="5">c<tspan>b</tspan>d</text><g><circle r="1"/></g><rect x="9"/>`, '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 20 10">');
-    writer.write(host, next);
-    const expected = document.createElement('div');
-    expected.innerHTML = next;
-    expect(host.innerHTML).toBe(expected.innerHTML);
-    expect(host.firstElementChild).toBe(root);
-    expect(Array.from(host.firstElementChild!.children).slice(0, before.length)).toEqual(before);
-  });
-
   it('writes the whole markup when the element no longer holds what was written', () => {
     const previous = svg('<rect x="1"/><rect x="2"/>');
     const { host, writer } = written(previous);

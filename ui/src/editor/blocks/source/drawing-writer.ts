@@ -210,52 +210,9 @@ export class DrawingWriter {
       host.childNodes.length === 1 &&
       root.childNodes.length === before.children.length &&
       before.close === after.close &&
-      (_patchChildren(root, before, after) || _morph(root, markup));
+      _patchChildren(root, before, after);
     if (!patched) host.innerHTML = markup;
   }
-}
-
-/**
- * Brings `root` to the drawing `markup` parses to by changing its elements
- * in place, where each keeps its kind and its attributes' names. When most
- * of a diagram moved (a label took a second line and every node below it
- * shifted), the browser then restyles attribute values rather than building
- * every element anew.
- */
-function _morph(root: Element, markup: string): boolean {
-  const template = root.ownerDocument.createElement('template');
-  template.innerHTML = markup;
-  const model = template.content.firstChild;
-  return model !== null && template.content.childNodes.length === 1 && _morphInto(root, model);
-}
-
-/** Makes `target` like `model`; false, leaving it untouched, when it is of another kind or has other attributes. */
-function _morphInto(target: Node, model: Node): boolean {
-  if (target instanceof Text && model instanceof Text) {
-    if (target.data !== model.data) target.data = model.data;
-    return true;
-  }
-  if (!(target instanceof Element) || !(model instanceof Element)) return false;
-  if (target.namespaceURI !== model.namespaceURI || target.localName !== model.localName) return false;
-  const names = model.getAttributeNames();
-  const current = target.getAttributeNames();
-  if (names.length !== current.length || names.some((name, i) => name !== current[i])) return false;
-  // Attributes in a namespace (the root's xmlns) are only ever equal here.
-  for (const attribute of model.attributes) {
-    if (attribute.namespaceURI !== null && target.getAttributeNS(attribute.namespaceURI, attribute.localName) !== attribute.value) return false;
-  }
-  for (const attribute of model.attributes) {
-    if (attribute.namespaceURI === null && target.getAttribute(attribute.name) !== attribute.value) target.setAttribute(attribute.name, attribute.value);
-  }
-  const targets = Array.from(target.childNodes);
-  const models = Array.from(model.childNodes);
-  targets.forEach((node, i) => {
-    const next = models[i];
-    if (!next) node.remove();
-    else if (!_morphInto(node, next)) target.replaceChild(next, node);
-  });
-  for (const next of models.slice(targets.length)) target.append(next);
-  return true;
 }
 
 function _patchChildren(root: Element, before: Split, after: Split): boolean {

@@ -4,8 +4,6 @@
 
 #include <cstdio>
 
-#include "files/text_files.hpp"
-
 namespace vellit::cli {
 
 namespace {
@@ -21,7 +19,11 @@ Result<std::string> readText(const std::string& path) {
 }
 
 Result<> writeText(const std::string& path, std::string_view text) {
-  auto written = isStream(path) ? files::writeTextTo(STDOUT_FILENO, text) : files::writeTextFile(path, text);
+  return writeText(path, [text](const files::ChunkWriter& write) { return write(text); });
+}
+
+Result<> writeText(const std::string& path, const files::TextProducer& produce) {
+  auto written = isStream(path) ? files::writeTextTo(STDOUT_FILENO, produce) : files::writeTextFile(path, produce);
   if (written.ok()) return written;
   return Result<>::failure("cannot write " + (isStream(path) ? "standard output" : path) + ": " + written.error);
 }

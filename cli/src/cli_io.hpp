@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "files/text_files.hpp"
 #include "vellit/result.hpp"
 
 namespace vellit::cli {
@@ -14,6 +15,10 @@ Result<std::string> readText(const std::string& path);
 
 // Writes `text` to standard output for "-", else saves it as the file at `path`.
 Result<> writeText(const std::string& path, std::string_view text);
+
+// The same for a text made while it is written, piece by piece (files::TextProducer): the
+// whole text is never held, and a file it replaces stays as it was when making it fails.
+Result<> writeText(const std::string& path, const files::TextProducer& produce);
 
 // Prints "vellit: <message>" on standard error and returns exit status 1.
 int fail(std::string_view message);

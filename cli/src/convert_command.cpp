@@ -13,6 +13,7 @@
 #include "cli_io.hpp"
 #include "vellit/document_file.hpp"
 #include "vellit/html_export.hpp"
+#include "vellit/markdown.hpp"
 
 namespace vellit::cli {
 
@@ -103,6 +104,23 @@ Result<ConvertArgs> parseArgs(std::span<const std::string_view> args) {
   return Parsed::success(std::move(parsed));
 }
 
+// The native file of a Markdown text, written as its blocks are read: neither the
+// document nor the whole file text is held. After a failed write the rest of the text is
+// read but no longer written.
+files::TextProducer nativeFromMarkdown(std::string_view markdown) {
+  return [markdown](const files::ChunkWriter& write) {
+    Result<> written = Result<>::success();
+    NativeFileWriter writer(
+        [&](std::string_view chunk) {
+          if (written.ok()) written = write(chunk);
+        },
+        std::nullopt, std::nullopt);
+    streamMarkdownBlocks(markdown, [&writer](Block&& block) { writer.add(block); });
+    writer.finish();
+    return written;
+  };
+}
+
 int runConvert(std::span<const std::string_view> args) {
   const auto parsed = parseArgs(args);
   if (!parsed.ok()) return usageError(kUsage, parsed.error);
@@ -114,7 +132,15 @@ int runConvert(std::span<const std::string_view> args) {
     const auto read = readText(given.input);
     if (!read.ok()) return fail(read.error);
     const std::string_view readAs = given.input == "-" ? kKinds[1].standIn : std::string_view(given.input);
-    document = parseDocumentFile(readAs, read.value);
+    // Read as parseDocumentFile reads it: the envelope when a native path holds one,
+    // Markdown otherwise.
+    auto native = isNativePath(readAs) ? parseNativeFile(read.value) : std::nullopt;
+    if (!native && given.kind->kind == Kind::Native) {
+      const auto written = writeText(given.output, nativeFromMarkdown(read.value));
+      return written.ok() ? 0 : fail(written.error);
+    }
+    if (native) document = std::move(*native);
+    else document.blocks = markdownToBlocks(read.value);
   }
 
   const std::string text = given.kind->kind == Kind::Html ? documentToHtml(document)

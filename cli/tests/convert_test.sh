@@ -32,6 +32,17 @@ check "default stdout is Markdown" cmp -s "$work/default.md" "$markdown"
 check "Markdown from stdin" bash -c "printf '# T\n\ntext\n' | '$vellit' convert - '$work/t.tamselvellit'"
 check "stdin Markdown became an envelope" grep -q '"title": "T"' "$work/t.tamselvellit"
 
+# Markdown to native is written while it is read: a text of many chunks comes back the
+# same through a file and through standard output.
+for _ in $(seq 200); do cat "$markdown"; echo; done >"$work/big.md"
+check "large Markdown to native" "$vellit" convert "$work/big.md" "$work/big.tamselvellit"
+check "large Markdown to native on standard output" bash -c "'$vellit' convert '$work/big.md' - --to native >'$work/big-out.tamselvellit'"
+check "both are envelopes" test "$(tail -c1 "$work/big-out.tamselvellit")" = "}"
+check "file back to Markdown" "$vellit" convert "$work/big.tamselvellit" "$work/big-back.md"
+check "standard output back to Markdown" "$vellit" convert - "$work/big-out.md" <"$work/big-out.tamselvellit"
+check "the same document either way" cmp -s "$work/big-back.md" "$work/big-out.md"
+check "and as the Markdown reads" bash -c "'$vellit' convert '$work/big.md' - | cmp -s - '$work/big-back.md'"
+
 # HTML: the page for ".html" and ".htm" outputs, -o and --to html, and standard output
 # when no output is named (Markdown unless --to says otherwise).
 check "native to HTML" "$vellit" convert "$native" "$work/page.html"
@@ -55,6 +66,9 @@ check "target untouched" test "$(cat "$work/target.md")" = "keep me"
 expect_failure 1 "output in a missing folder" convert "$markdown" "$work/no/such/dir/out.md"
 mkdir "$work/folder.md"
 expect_failure 1 "output that is a folder" convert "$markdown" "$work/folder.md"
+mkdir "$work/folder.tamselvellit"
+expect_failure 1 "native output that is a folder" convert "$markdown" "$work/folder.tamselvellit"
+expect_failure 1 "native output in a missing folder" convert "$markdown" "$work/no/such/dir/out.tamselvellit"
 check "no temporary files left" test -z "$(find "$work" -name '*.vellit-*')"
 
 # Usage errors.

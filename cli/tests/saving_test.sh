@@ -30,5 +30,13 @@ as_user=()
 check "read-only target refused" grep -qx "vellit: cannot write $work/locked.svg: Permission denied (os error 13)" "$work/stderr"
 check "read-only target untouched" test "$(cat "$work/locked.svg")" = "keep me"
 
+# The same for a native file written while its Markdown is read.
+printf '# T\n\ntext\n' >"$work/doc.md"
+printf 'keep me' >"$work/locked.tamselvellit"
+chmod 444 "$work/locked.tamselvellit"
+"${as_user[@]}" "$vellit" convert "$work/doc.md" "$work/locked.tamselvellit" 2>"$work/stderr"
+check "read-only native target refused" grep -qx "vellit: cannot write $work/locked.tamselvellit: Permission denied (os error 13)" "$work/stderr"
+check "read-only native target untouched" test "$(cat "$work/locked.tamselvellit")" = "keep me"
+
 check "no temporary files left" test -z "$(find "$work" -name '.*.vellit-*')"
 finish

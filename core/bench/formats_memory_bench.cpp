@@ -1,5 +1,6 @@
 // Peak heap memory of Markdown import and of converting Markdown to the native format,
-// as a multiple of the input's size (the goal: at most 10×). The inputs are the
+// as a multiple of the input's size (the goal: at most 10×, which only the streamed
+// conversion can meet: the document alone is more). The inputs are the
 // every-construct fixture repeated to 10 MB and the worst case for the block model,
 // 10 MB of two-letter paragraphs. Every allocation of this benchmark binary is counted
 // by the replaced global operator new below.
@@ -104,5 +105,19 @@ void BM_MarkdownToNativePeakMemory(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_MarkdownToNativePeakMemory)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Markdown to native text written block by block, as `vellit convert` writes it, into a
+// sink that only counts the bytes: neither the document nor the whole text is held.
+void BM_MarkdownToNativeStreamedPeakMemory(benchmark::State& state) {
+  measurePeak(state, input(state.range(0)), [](const std::string& text) {
+    std::size_t written = 0;
+    vellit::NativeFileWriter writer([&written](std::string_view chunk) { written += chunk.size(); }, std::nullopt,
+                                    std::nullopt);
+    vellit::streamMarkdownBlocks(text, [&writer](vellit::Block&& block) { writer.add(block); });
+    writer.finish();
+    return written;
+  });
+}
+BENCHMARK(BM_MarkdownToNativeStreamedPeakMemory)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

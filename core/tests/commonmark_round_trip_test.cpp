@@ -15,54 +15,16 @@
 #include <string>
 #include <vector>
 
+#include "support/commonmark_examples.hpp"
 #include "vellit/json_text.hpp"
 #include "vellit/markdown.hpp"
 
 namespace {
 
+using vellit::testing::Example;
+using vellit::testing::readExamples;
+
 constexpr double kGoal = 0.95;
-
-struct Example {
-  int number;
-  std::string section;
-  std::string markdown;
-};
-
-// The examples of spec.txt: fenced by 32 backquotes and "example", the Markdown before a
-// line holding ".", the expected HTML after it; "→" stands for a tab.
-std::vector<Example> readExamples(const std::string& path) {
-  std::ifstream file(path);
-  std::vector<Example> examples;
-  if (!file) return examples;
-  const std::string fence(32, '`');
-  std::string line;
-  std::string section;
-  enum { Outside, Markdown, Html } state = Outside;
-  Example current;
-  while (std::getline(file, line)) {
-    if (line == "<!-- END TESTS -->") break;
-    if (state == Outside) {
-      if (line == fence + " example") {
-        state = Markdown;
-        current = Example{static_cast<int>(examples.size()) + 1, section, ""};
-      } else if (!line.empty() && line[0] == '#') {
-        const std::size_t text = line.find_first_not_of("# ");
-        section = text == std::string::npos ? "" : line.substr(text);
-      }
-    } else if (state == Markdown) {
-      if (line == ".") {
-        state = Html;
-      } else {
-        for (std::size_t at; (at = line.find("\u2192")) != std::string::npos;) line.replace(at, 3, "\t");
-        current.markdown += line + "\n";
-      }
-    } else if (line == fence) {
-      examples.push_back(current);
-      state = Outside;
-    }
-  }
-  return examples;
-}
 
 // cmark's HTML with every run of spaces and line feeds outside "<pre>" written as one
 // space: a soft line break and a space render alike, and import joins the lines of a

@@ -5,6 +5,13 @@
 // a result buffer holding a little-endian u32 byte length followed by that many UTF-8
 // bytes; the caller releases it with `vellit_free`. Block lists and documents are JSON
 // text in the native block shape. Nothing here keeps state between calls.
+//
+// Streamed block lists: Markdown import hands its blocks out while it parses instead of
+// holding the whole list, through the one function the module imports from the caller,
+// `env.vellit_take_chunk(pointer, byte length)`. Each call passes a JSON array of whole
+// blocks (about 64 KB), valid only until the function returns. The block list of the call
+// is the streamed arrays' blocks in order, followed by those in the call's own result
+// (the array itself, or a document's `blocks`). ui/src/engine/core-instance.ts joins them.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -22,6 +29,9 @@
 #include "vellit/result.hpp"
 
 #define VELLIT_EXPORT(name) extern "C" __attribute__((export_name(#name)))
+
+extern "C" __attribute__((import_module("env"), import_name("vellit_take_chunk"))) void vellit_take_chunk(
+    const char* json, std::uint32_t size);
 
 namespace {
 
@@ -51,6 +61,14 @@ char* equationResult(const vellit::EquationResult& rendered) {
   const vellit::EquationDrawing& drawing = rendered.value;
   if (drawing.note.empty()) return taggedResult(vellit::Result<std::string>::success(drawing.svg));
   return result("n" + drawing.note + "\n" + drawing.svg);
+}
+
+// Hands the blocks of a Markdown text out as streamed arrays, without holding them all.
+void streamMarkdownOut(std::string_view markdown) {
+  vellit::BlockJsonChunks chunks(
+      [](std::string_view json) { vellit_take_chunk(json.data(), static_cast<std::uint32_t>(json.size())); });
+  vellit::streamMarkdownBlocks(markdown, [&chunks](vellit::Block&& block) { chunks.add(block); });
+  chunks.finish();
 }
 
 }  // namespace
@@ -123,21 +141,29 @@ VELLIT_EXPORT(vellit_html_to_markdown_inline) char* vellit_html_to_markdown_inli
   return result(vellit::htmlToMarkdownInline(argument(html, size)));
 }
 
-// The blocks are released before their JSON text is copied into the result: the document
-// and two copies of its text are never held at once.
+// Every block is streamed; the result is the empty array.
 VELLIT_EXPORT(vellit_markdown_to_blocks) char* vellit_markdown_to_blocks(const char* text, std::uint32_t size) {
-  const std::string json = vellit::blocksToJsonText(vellit::markdownToBlocks(argument(text, size)));
-  return result(json);
+  streamMarkdownOut(argument(text, size));
+  return result("[]");
 }
 
 VELLIT_EXPORT(vellit_markdown_inline_to_html) char* vellit_markdown_inline_to_html(const char* text, std::uint32_t size) {
   return result(vellit::markdownInlineToHtml(argument(text, size)));
 }
 
+// A native file's document is the result; a Markdown text's blocks are streamed, and the
+// result is a document without blocks. Read as parseDocumentFile reads a file.
 VELLIT_EXPORT(vellit_parse_document_file)
 char* vellit_parse_document_file(const char* path, std::uint32_t pathSize, const char* text, std::uint32_t textSize) {
-  const std::string json = vellit::documentToJsonText(vellit::parseDocumentFile(argument(path, pathSize), argument(text, textSize)));
-  return result(json);
+  const std::string_view fileText = argument(text, textSize);
+  if (vellit::isNativePath(argument(path, pathSize))) {
+    if (auto document = vellit::parseNativeFile(fileText)) {
+      const std::string json = vellit::documentToJsonText(*document);
+      return result(json);
+    }
+  }
+  streamMarkdownOut(fileText);
+  return result(vellit::documentToJsonText(vellit::Document{}));
 }
 
 VELLIT_EXPORT(vellit_serialize_document_file)

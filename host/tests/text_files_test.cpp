@@ -11,8 +11,10 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <thread>
+#include <vector>
 
 #include "files/text_files.hpp"
 #include "files/unique_fd.hpp"
@@ -111,6 +113,36 @@ TEST_F(TextFiles, WritesExactlyWhatItIsGiven) {
     EXPECT_EQ(readTextFile(at("doc.md").string()).value, contents);
   }
   EXPECT_EQ(entries(), 1u);  // no temporary file is left behind
+}
+
+// A producer handing its text on in pieces, failing after `failAfter` of them if given.
+vellit::files::TextProducer pieces(std::vector<std::string> parts, std::optional<std::size_t> failAfter = {}) {
+  return [parts = std::move(parts), failAfter](const vellit::files::ChunkWriter& write) {
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      if (failAfter && i == *failAfter) return vellit::Result<>::failure("the text could not be made");
+      if (auto written = write(parts[i]); !written.ok()) return written;
+    }
+    return vellit::Result<>::success();
+  };
+}
+
+TEST_F(TextFiles, ATextMadeWhileWrittenIsStoredPieceByPiece) {
+  const std::vector<std::string> parts = {"{", std::string(3 << 20, 'x'), "", "}"};
+  ASSERT_EQ(writeTextFile(at("doc.tamselvellit").string(), pieces(parts)).error, "");
+  EXPECT_EQ(bytesOf(at("doc.tamselvellit")), "{" + std::string(3 << 20, 'x') + "}");
+  // A hard-linked file rewritten in place ends where the new text ends.
+  fs::create_hard_link(at("doc.tamselvellit"), at("other-name.tamselvellit"));
+  ASSERT_EQ(writeTextFile(at("doc.tamselvellit").string(), pieces({"sh", "ort"})).error, "");
+  EXPECT_EQ(bytesOf(at("other-name.tamselvellit")), "short");
+  EXPECT_EQ(entries(), 2u);
+}
+
+TEST_F(TextFiles, ATextThatFailsHalfWayLeavesTheOldFile) {
+  putBytes(at("doc.md"), "old text");
+  EXPECT_EQ(writeTextFile(at("doc.md").string(), pieces({"new ", "text"}, 1)).error, "the text could not be made");
+  EXPECT_EQ(bytesOf(at("doc.md")), "old text");
+  EXPECT_EQ(writeTextFile(at("new.md").string(), pieces({"a"}, 0)).error, "the text could not be made");
+  EXPECT_EQ(entries(), 1u);  // no new file, no temporary file
 }
 
 TEST_F(TextFiles, WriteFailuresCreateNothing) {

@@ -8,9 +8,12 @@
 // Every other path is read and written as Markdown (markdown.hpp).
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "vellit/json_text.hpp"
 #include "vellit/model.hpp"
 
 namespace vellit {
@@ -33,6 +36,36 @@ Document parseDocumentFile(std::string_view path, std::string_view text);
 // JavaScript's JSON.stringify(envelope, null, 2) writes it, with no trailing line feed)
 // for a native path, Markdown for any other.
 std::string serializeDocumentFile(std::string_view path, const Document& document);
+
+// The document a native file's text holds, or nothing when the text is not the envelope
+// (parseDocumentFile then reads it as Markdown).
+std::optional<Document> parseNativeFile(std::string_view text);
+
+// A native file written as the document's blocks arrive, byte for byte the text
+// serializeDocumentFile gives for a native path, handed to the sink in pieces of
+// `chunkBytes` or more (the last by finish()). The envelope's title is the first block's
+// text when that block is the "title" block, which the file then does not list again;
+// `emoji` and `cover` are known before the blocks.
+class NativeFileWriter {
+ public:
+  NativeFileWriter(TextSink sink, std::optional<std::string> emoji, std::optional<std::string> cover,
+                   std::size_t chunkBytes = kTextChunkBytes);
+  void add(const Block& block);
+  // Closes the envelope and hands on the rest of the text; add nothing after it.
+  void finish();
+
+ private:
+  void writeHead(std::string_view title);
+  void handOnWhenFull();
+
+  TextSink sink_;
+  std::optional<std::string> emoji_;
+  std::optional<std::string> cover_;
+  std::size_t chunkBytes_;
+  std::string pending_;
+  bool headWritten_ = false;
+  bool anyBlock_ = false;
+};
 
 // A "title" block holding `text` as HTML ("&", "<", ">" escaped) with a new "b"
 // identifier. Example: makeTitleBlock("Q&A <draft>").content == "Q&amp;A &lt;draft&gt;".

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,15 @@ std::string htmlToMarkdownInline(std::string_view html);
 // The blocks of a Markdown text; new blocks get identifiers of the import form.
 // Example: "# Plan\n\n## Steps" → [title "Plan", heading "Steps" (level 2)].
 std::vector<Block> markdownToBlocks(std::string_view text);
+
+// Takes the blocks of a Markdown text one at a time.
+using BlockSink = std::function<void(Block&&)>;
+
+// The blocks markdownToBlocks returns, handed to `sink` in order, each as soon as it is
+// complete, so that the whole list is never held: a converter can write each block out
+// and let it go. Memory beyond the text is its line table (4 bytes a line) and the block
+// being made.
+void streamMarkdownBlocks(std::string_view text, const BlockSink& sink);
 
 // Inline HTML for one piece of inline Markdown: "&", "<", ">" escaped, then images,
 // links, bold, italic and code spans converted, in that order.

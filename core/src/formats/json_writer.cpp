@@ -388,4 +388,19 @@ std::string documentToJsonText(const Document& document) {
   return out;
 }
 
+BlockJsonChunks::BlockJsonChunks(TextSink sink, std::size_t chunkBytes) : sink_(std::move(sink)), chunkBytes_(chunkBytes) {}
+
+void BlockJsonChunks::add(const Block& block) {
+  pending_ += pending_.empty() ? '[' : ',';
+  appendBlockJson(pending_, block, 0, 1);
+  if (pending_.size() >= chunkBytes_) finish();
+}
+
+void BlockJsonChunks::finish() {
+  if (pending_.empty()) return;
+  pending_ += ']';
+  sink_(pending_);
+  pending_.clear();
+}
+
 }  // namespace vellit

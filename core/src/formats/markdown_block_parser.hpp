@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -64,12 +65,19 @@ struct ImportSession {
   std::size_t nestedLinesLeft = 0;
 };
 
+// Where the top-level parser hands each block once it is complete, with the number of
+// lines read so far (of `lineCount`): enough for a collector to project the whole count.
+using TopLevelSink = std::function<void(Block&& block, std::size_t linesRead, std::size_t lineCount)>;
+
 class BlockParser {
  public:
   BlockParser(ImportSession& session, LineView lines, std::size_t depth, bool titleAllowed,
               std::size_t nesting, bool flat);
 
+  // A nested parser's blocks, collected.
   std::vector<Block> parse();
+  // The top-level parser's blocks, each handed to `sink` and released as it is made.
+  void stream(const TopLevelSink& sink);
 
  private:
   ImportSession& session_;
@@ -79,7 +87,9 @@ class BlockParser {
   std::size_t nesting_;
   bool flat_;
   std::size_t cursor_ = 0;
-  std::vector<Block> out_;
+  std::vector<Block> out_;  // a nested parser's blocks
+  const TopLevelSink* sink_ = nullptr;  // the top-level parser's
+  std::size_t keptCount_ = 0;
   // All lines in [blankRunStart_, blankRunEnd_) are blank; blankRunEnd_ is not (or is the
   // end). Starts as an empty, never-matching interval.
   std::size_t blankRunStart_ = 1;
@@ -116,13 +126,14 @@ class BlockParser {
   void readListItem(const ListLine& item, std::size_t position);
   Lines quoteLines();
 
+  void run();
   std::vector<Block> parseNested(LineView lines, std::size_t depth);
   // A block without identifier: identifiers are drawn only for the blocks that end up in
   // the result (keep, and columns), not for those folded into another block's content.
   Block newBlock(std::string_view type, std::string content);
-  // Adds a block to this parser's list; the top-level parser gives it its identifier.
+  // Adds a block to this parser's list; the top-level parser gives it its identifier and
+  // hands it on.
   void keep(Block block);
-  std::size_t projectedBlockCount() const;
   std::string inlineHtml(std::string_view text);
   Json tableCells(std::string_view line);
   // Adds a block produced at this depth: below the top, `indent` = depth joins its meta.

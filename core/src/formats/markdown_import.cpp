@@ -30,17 +30,26 @@ BlockParser::BlockParser(ImportSession& session, LineView lines, std::size_t dep
                          bool titleAllowed, std::size_t nesting, bool flat)
     : session_(session), lines_(lines), depth_(depth), titleAllowed_(titleAllowed), nesting_(nesting), flat_(flat) {}
 
-std::vector<Block> BlockParser::parse() {
+void BlockParser::run() {
   if (flat_) {
     readFlat();
-    return std::move(out_);
+    return;
   }
   while (cursor_ < lines_.size()) {
     const std::string_view line = lines_[cursor_];
     for (const Rule rule : kRules)
       if ((this->*rule)(line)) break;
   }
+}
+
+std::vector<Block> BlockParser::parse() {
+  run();
   return std::move(out_);
+}
+
+void BlockParser::stream(const TopLevelSink& sink) {
+  sink_ = &sink;
+  run();
 }
 
 Block BlockParser::newBlock(std::string_view type, std::string content) {
@@ -54,25 +63,13 @@ std::string BlockParser::inlineHtml(std::string_view text) {
 }
 
 void BlockParser::keep(Block block) {
-  if (nesting_ == 0) {
-    block.id = newImportBlockId(session_.random);
-    if (out_.size() == out_.capacity()) out_.reserve(projectedBlockCount());
+  ++keptCount_;
+  if (sink_ == nullptr) {
+    out_.push_back(std::move(block));
+    return;
   }
-  out_.push_back(std::move(block));
-}
-
-// Room for the blocks of the whole text, projected from the share of lines read so far and
-// the blocks they gave, with 1/32 to spare. A block is 120 bytes, so the list is the
-// largest single allocation of an import: doubling it would leave up to half of it unused.
-// Growing by at least an eighth keeps the number of moves logarithmic where the
-// projection falls short.
-std::size_t BlockParser::projectedBlockCount() const {
-  constexpr std::size_t kFirstRoom = 16;
-  const std::size_t count = out_.size();
-  if (count == 0) return kFirstRoom;
-  const double linesPerRead = static_cast<double>(lines_.size()) / static_cast<double>(std::max<std::size_t>(cursor_, 1));
-  const auto projected = static_cast<std::size_t>(static_cast<double>(count) * linesPerRead * (33.0 / 32.0));
-  return std::max(projected, count + count / 8 + kFirstRoom);
+  block.id = newImportBlockId(session_.random);
+  (*sink_)(std::move(block), cursor_, lines_.size());
 }
 
 void BlockParser::emit(Block block) {
@@ -155,7 +152,7 @@ bool BlockParser::readHeading(std::string_view line) {
   const auto heading = headingLine(line);
   if (!heading) return false;
   ++cursor_;
-  if (heading->level == 1 && titleAllowed_ && depth_ == 0 && out_.empty()) {
+  if (heading->level == 1 && titleAllowed_ && depth_ == 0 && keptCount_ == 0) {
     keep(newBlock("title", inlineHtml(heading->text)));
     return true;
   }
@@ -214,7 +211,7 @@ bool BlockParser::readParagraph(std::string_view) {
     return true;
   }
   ++cursor_;  // the underline
-  if (setext == 1 && titleAllowed_ && depth_ == 0 && out_.empty()) {
+  if (setext == 1 && titleAllowed_ && depth_ == 0 && keptCount_ == 0) {
     keep(newBlock("title", std::move(html)));
     return true;
   }
@@ -328,12 +325,22 @@ LineView splitLines(std::string_view text, std::vector<std::uint32_t>& starts, L
   return LineView(text, starts);
 }
 
-}  // namespace
+// Room for the blocks of the whole text, projected from the share of lines read so far and
+// the `count` blocks they gave, with 1/32 to spare. A block is 120 bytes, so the list is
+// the largest single allocation of an import: doubling it would leave up to half of it
+// unused. Growing by at least an eighth keeps the number of moves logarithmic where the
+// projection falls short.
+std::size_t projectedBlockCount(std::size_t count, std::size_t linesRead, std::size_t lineCount) {
+  constexpr std::size_t kFirstRoom = 16;
+  if (count == 0) return kFirstRoom;
+  const double linesPerRead = static_cast<double>(lineCount) / static_cast<double>(std::max<std::size_t>(linesRead, 1));
+  const auto projected = static_cast<std::size_t>(static_cast<double>(count) * linesPerRead * (33.0 / 32.0));
+  return std::max(projected, count + count / 8 + kFirstRoom);
+}
 
-}  // namespace formats
-
-std::vector<Block> markdownToBlocks(std::string_view text) {
-  if (formats::isBlank(text)) return {};
+// Parses the text, handing each top-level block to `sink` as it is made.
+void importMarkdown(std::string_view text, const TopLevelSink& sink) {
+  if (isBlank(text)) return;
   std::string normalised;  // line feeds for "\r\n" and lone "\r", made only when present
   if (text.find('\r') != std::string_view::npos) {
     normalised.reserve(text.size());
@@ -347,12 +354,29 @@ std::vector<Block> markdownToBlocks(std::string_view text) {
     }
     text = normalised;
   }
-  formats::ImportSession session;
+  ImportSession session;
   std::vector<std::uint32_t> starts;
-  formats::Lines views;  // only for a text too long for 32-bit line starts
-  const formats::LineView lines = formats::splitLines(text, starts, views);
+  Lines views;  // only for a text too long for 32-bit line starts
+  const LineView lines = splitLines(text, starts, views);
   session.nestedLinesLeft = 4 * lines.size() + 4096;
-  return formats::BlockParser(session, lines, 0, true, 0, false).parse();
+  BlockParser(session, lines, 0, true, 0, false).stream(sink);
+}
+
+}  // namespace
+
+}  // namespace formats
+
+std::vector<Block> markdownToBlocks(std::string_view text) {
+  std::vector<Block> blocks;
+  formats::importMarkdown(text, [&blocks](Block&& block, std::size_t linesRead, std::size_t lineCount) {
+    if (blocks.size() == blocks.capacity()) blocks.reserve(formats::projectedBlockCount(blocks.size(), linesRead, lineCount));
+    blocks.push_back(std::move(block));
+  });
+  return blocks;
+}
+
+void streamMarkdownBlocks(std::string_view text, const BlockSink& sink) {
+  formats::importMarkdown(text, [&sink](Block&& block, std::size_t, std::size_t) { sink(std::move(block)); });
 }
 
 }  // namespace vellit

@@ -92,10 +92,9 @@ void appendMember(std::string& out, std::string_view key, std::string_view text)
 std::string writeEnvelope(const Document& document) {
   const bool leadingTitle = !document.blocks.empty() && document.blocks.front().type == "title";
   const std::size_t first = leadingTitle ? 1 : 0;
-  const std::string title = documentTitle(document.blocks);
   // The envelope's members around the blocks, each block and its separator: the whole
   // text, allocated once.
-  std::size_t length = 128 + jsonStringLength(title);
+  std::size_t length = 128 + jsonStringLength(documentTitle(document.blocks));
   if (document.emoji) length += 16 + jsonStringLength(*document.emoji);
   if (document.cover) length += 16 + jsonStringLength(*document.cover);
   std::string scratch;
@@ -103,22 +102,9 @@ std::string writeEnvelope(const Document& document) {
     length += 6 + blockJsonLength(document.blocks[i], 2, 2, scratch);
   std::string out;
   out.reserve(length);
-  out += "{\n  \"format\": \"tamsel-vellit\",\n  \"version\": 1,";
-  appendMember(out, "title", title);
-  if (document.emoji) appendMember(out, "emoji", *document.emoji);
-  if (document.cover) appendMember(out, "cover", *document.cover);
-  out += "\n  \"blocks\": ";
-  if (first == document.blocks.size()) {
-    out += "[]";
-  } else {
-    out += '[';
-    for (std::size_t i = first; i < document.blocks.size(); ++i) {
-      out += i == first ? "\n    " : ",\n    ";
-      appendBlockJson(out, document.blocks[i], 2, 2);
-    }
-    out += "\n  ]";
-  }
-  out += "\n}";
+  NativeFileWriter writer([&out](std::string_view chunk) { out += chunk; }, document.emoji, document.cover);
+  for (const auto& block : document.blocks) writer.add(block);
+  writer.finish();
   return out;
 }
 
@@ -128,11 +114,14 @@ bool isNativePath(std::string_view path) { return pathEndsWith(path, ".tamselvel
 
 bool isMarkdownPath(std::string_view path) { return pathEndsWith(path, ".md") || pathEndsWith(path, ".markdown"); }
 
+std::optional<Document> parseNativeFile(std::string_view text) {
+  auto value = parseJson(text);
+  return value ? readEnvelope(*value) : std::nullopt;
+}
+
 Document parseDocumentFile(std::string_view path, std::string_view text) {
   if (isNativePath(path)) {
-    if (auto value = parseJson(text)) {
-      if (auto document = readEnvelope(*value)) return std::move(*document);
-    }
+    if (auto document = parseNativeFile(text)) return std::move(*document);
   }
   Document document;
   document.blocks = markdownToBlocks(text);
@@ -141,6 +130,47 @@ Document parseDocumentFile(std::string_view path, std::string_view text) {
 
 std::string serializeDocumentFile(std::string_view path, const Document& document) {
   return isNativePath(path) ? writeEnvelope(document) : blocksToMarkdown(document.blocks);
+}
+
+NativeFileWriter::NativeFileWriter(TextSink sink, std::optional<std::string> emoji, std::optional<std::string> cover,
+                                   std::size_t chunkBytes)
+    : sink_(std::move(sink)), emoji_(std::move(emoji)), cover_(std::move(cover)), chunkBytes_(chunkBytes) {}
+
+void NativeFileWriter::writeHead(std::string_view title) {
+  pending_ += "{\n  \"format\": \"tamsel-vellit\",\n  \"version\": 1,";
+  appendMember(pending_, "title", title);
+  if (emoji_) appendMember(pending_, "emoji", *emoji_);
+  if (cover_) appendMember(pending_, "cover", *cover_);
+  pending_ += "\n  \"blocks\": ";
+  headWritten_ = true;
+}
+
+void NativeFileWriter::add(const Block& block) {
+  if (!headWritten_) {
+    // Only a leading title block names the document; it is not listed among the blocks.
+    if (block.type == "title") {
+      writeHead(documentTitle({block}));
+      return;
+    }
+    writeHead({});
+  }
+  pending_ += anyBlock_ ? ",\n    " : "[\n    ";
+  anyBlock_ = true;
+  appendBlockJson(pending_, block, 2, 2);
+  handOnWhenFull();
+}
+
+void NativeFileWriter::finish() {
+  if (!headWritten_) writeHead({});
+  pending_ += anyBlock_ ? "\n  ]\n}" : "[]\n}";
+  sink_(pending_);
+  pending_.clear();
+}
+
+void NativeFileWriter::handOnWhenFull() {
+  if (pending_.size() < chunkBytes_) return;
+  sink_(pending_);
+  pending_.clear();
 }
 
 Block makeTitleBlock(std::string_view text) {

@@ -96,11 +96,19 @@ bool noUnnamedFiles(int error) { return error == EOPNOTSUPP || error == EISDIR |
 // A folder that refuses new files may still let an existing file be rewritten.
 bool refusesNewFiles(int error) { return error == EACCES || error == EPERM || error == EROFS; }
 
+// Runs the producer once, its pieces written to `fd`; `size` counts the bytes written.
+Result<> writeProduced(int fd, const TextProducer& produce, std::size_t* size = nullptr) {
+  return produce([fd, size](std::string_view chunk) {
+    if (size != nullptr) *size += chunk.size();
+    return writeAll(fd, chunk);
+  });
+}
+
 // Rewrites the file as a plain write would (truncate, then write).
-Result<> writeInPlace(const std::string& path, std::string_view contents) {
+Result<> writeInPlace(const std::string& path, const TextProducer& produce) {
   UniqueFd file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
   if (!file.valid()) return systemFailure(errno);
-  if (auto written = writeAll(file.get(), contents); !written.ok()) return written;
+  if (auto written = writeProduced(file.get(), produce); !written.ok()) return written;
   if (file.close() != 0) return systemFailure(errno);
   return Result<>::success();
 }
@@ -108,11 +116,11 @@ Result<> writeInPlace(const std::string& path, std::string_view contents) {
 // A regular file with other hard links: the other names must keep seeing this file, so
 // it is rewritten in place, with a copy of its old text on disk beside it until the new
 // text is.
-Result<> writeHardLinked(const std::string& target, std::string_view contents) {
+Result<> writeHardLinked(const std::string& target, const TextProducer& produce) {
   UniqueFd file(::open(target.c_str(), O_RDWR | O_CLOEXEC));
   // A file the user may write but not read, or a folder that refuses the copy: a plain
   // write is all that is left.
-  if (!file.valid() && refusesNewFiles(errno)) return writeInPlace(target, contents);
+  if (!file.valid() && refusesNewFiles(errno)) return writeInPlace(target, produce);
   if (!file.valid()) return systemFailure(errno);
   auto old = readAll(file.get(), 0);
   if (!old.ok()) return Result<>::failure(old.error);
@@ -120,7 +128,7 @@ Result<> writeHardLinked(const std::string& target, std::string_view contents) {
   Temporary copy;
   const std::string folder = folderOf(target);
   if (const int error = createNamedTemporary(folder, nameOf(target), copy)) {
-    if (refusesNewFiles(error)) return writeInPlace(target, contents);
+    if (refusesNewFiles(error)) return writeInPlace(target, produce);
     return systemFailure(error);
   }
   auto saved = writeAll(copy.fd.get(), old.value);
@@ -131,9 +139,10 @@ Result<> writeHardLinked(const std::string& target, std::string_view contents) {
   }
 
   Result<> written = Result<>::success();
+  std::size_t size = 0;
   if (::lseek(file.get(), 0, SEEK_SET) != 0) written = systemFailure(errno);
-  if (written.ok()) written = writeAll(file.get(), contents);
-  if (written.ok() && ::ftruncate(file.get(), static_cast<off_t>(contents.size())) != 0) written = systemFailure(errno);
+  if (written.ok()) written = writeProduced(file.get(), produce, &size);
+  if (written.ok() && ::ftruncate(file.get(), static_cast<off_t>(size)) != 0) written = systemFailure(errno);
   if (written.ok() && ::fsync(file.get()) != 0) written = systemFailure(errno);
   if (written.ok() && file.close() != 0) written = systemFailure(errno);
   // Kept on failure: it holds the only complete text. The next save removes it.
@@ -143,7 +152,7 @@ Result<> writeHardLinked(const std::string& target, std::string_view contents) {
 
 // Fills the temporary, gives it the old file's mode and owner, and renames it over `target`.
 Result<> fillAndReplace(Temporary& temporary, const std::string& target, const struct stat* existing,
-                        std::string_view contents) {
+                        const TextProducer& produce) {
   const std::string folder = folderOf(target);
   if (existing != nullptr) {
     if (::fchmod(temporary.fd.get(), existing->st_mode & 07777) != 0) return systemFailure(errno);
@@ -152,7 +161,7 @@ Result<> fillAndReplace(Temporary& temporary, const std::string& target, const s
       [[maybe_unused]] const int ignored = ::fchown(temporary.fd.get(), existing->st_uid, existing->st_gid);
     }
   }
-  if (auto written = writeAll(temporary.fd.get(), contents); !written.ok()) return written;
+  if (auto written = writeProduced(temporary.fd.get(), produce); !written.ok()) return written;
   if (::fsync(temporary.fd.get()) != 0) return systemFailure(errno);
   if (temporary.path.empty()) {
     if (const int error = nameTemporary(temporary, folder, nameOf(target))) return systemFailure(error);
@@ -165,7 +174,7 @@ Result<> fillAndReplace(Temporary& temporary, const std::string& target, const s
   return Result<>::success();
 }
 
-Result<> replaceRegularFile(const std::string& target, const struct stat* existing, std::string_view contents) {
+Result<> replaceRegularFile(const std::string& target, const struct stat* existing, const TextProducer& produce) {
   const std::string folder = folderOf(target);
   const std::string name = nameOf(target);
   removeStaleTemporaries(folder, name);
@@ -174,10 +183,10 @@ Result<> replaceRegularFile(const std::string& target, const struct stat* existi
   int error = createUnnamedTemporary(folder, temporary);
   if (noUnnamedFiles(error)) error = createNamedTemporary(folder, name, temporary);
   if (error != 0) {
-    if (refusesNewFiles(error) && existing != nullptr) return writeInPlace(target, contents);
+    if (refusesNewFiles(error) && existing != nullptr) return writeInPlace(target, produce);
     return systemFailure(error);
   }
-  auto replaced = fillAndReplace(temporary, target, existing, contents);
+  auto replaced = fillAndReplace(temporary, target, existing, produce);
   if (!replaced.ok() && !temporary.path.empty()) ::unlink(temporary.path.c_str());
   return replaced;
 }
@@ -194,6 +203,8 @@ Result<std::string> readTextFrom(int fd) {
 
 Result<> writeTextTo(int fd, std::string_view contents) { return writeAll(fd, contents); }
 
+Result<> writeTextTo(int fd, const TextProducer& produce) { return writeProduced(fd, produce); }
+
 Result<std::string> readTextFile(const std::string& path) {
   UniqueFd file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (!file.valid()) return Result<std::string>::failure(osErrorText(errno));
@@ -201,20 +212,24 @@ Result<std::string> readTextFile(const std::string& path) {
 }
 
 Result<> writeTextFile(const std::string& path, std::string_view contents) {
+  return writeTextFile(path, [contents](const ChunkWriter& write) { return write(contents); });
+}
+
+Result<> writeTextFile(const std::string& path, const TextProducer& produce) {
   struct stat existing {};
   if (::stat(path.c_str(), &existing) != 0) {
     if (errno != ENOENT) return systemFailure(errno);
     // A new file, perhaps named through a dangling symbolic link. A missing folder
     // reports itself when the temporary file cannot be made.
-    return replaceRegularFile(followDanglingLinks(path), nullptr, contents);
+    return replaceRegularFile(followDanglingLinks(path), nullptr, produce);
   }
   // Pipes, devices and folders: writing to them directly gives the system's own answer.
-  if (!S_ISREG(existing.st_mode)) return writeInPlace(path, contents);
+  if (!S_ISREG(existing.st_mode)) return writeInPlace(path, produce);
   // A file the user may not change is refused, as a direct write would be.
   if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) return systemFailure(errno);
   const std::string target = realPathOf(path);
-  if (existing.st_nlink > 1) return writeHardLinked(target, contents);
-  return replaceRegularFile(target, &existing, contents);
+  if (existing.st_nlink > 1) return writeHardLinked(target, produce);
+  return replaceRegularFile(target, &existing, produce);
 }
 
 }  // namespace vellit::files

@@ -2,6 +2,7 @@
 // tool. Failures are the system's texts ("No such file or directory (os error 2)").
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -35,9 +36,22 @@ Result<std::string> readTextFile(const std::string& path);
 // folder is not created.
 Result<> writeTextFile(const std::string& path, std::string_view contents);
 
+// Stores one piece of a text being written, or says why it could not.
+using ChunkWriter = std::function<Result<>(std::string_view chunk)>;
+// Makes a text while it is written: hands its pieces, in order, to the writer it is given
+// and stops at the writer's first failure, returning it (or a failure of its own).
+using TextProducer = std::function<Result<>(const ChunkWriter& write)>;
+
+// writeTextFile for a text made while it is stored, so that it is never held whole: the
+// producer runs once, and its pieces go where the whole text would have gone. When the
+// producer or a write fails, a replaced file stays as it was and the temporary file is
+// removed.
+Result<> writeTextFile(const std::string& path, const TextProducer& produce);
+
 // The streams of a command-line tool (standard input and output, by descriptor): read to
 // their end and checked as readTextFile does, or written whole.
 Result<std::string> readTextFrom(int fd);
 Result<> writeTextTo(int fd, std::string_view contents);
+Result<> writeTextTo(int fd, const TextProducer& produce);
 
 }  // namespace vellit::files

@@ -13,7 +13,7 @@ import * as ops from './block-operations.js';
 import { BLOCK_PLUGINS, MERGEABLE, pluginsByType, type BlockPlugin } from './block-plugins.js';
 import { ClipboardController } from './clipboard/clipboard-controller.js';
 import { BlockDrag } from './drag/block-drag.js';
-import { editableAreas, rowFor, rowOf, rowsElement } from './dom/rows.js';
+import { drawnRows, editableAreas, rowFor, rowOf, rowsElement } from './dom/rows.js';
 import {
   applySelectionRecord,
   readSelectionRecord,
@@ -42,9 +42,10 @@ import { crossBlockEdges, detectCrossBlockSelection } from './selection/cross-bl
 import { PointerSelection } from './selection/pointer-selection.js';
 import './slash/slash-menu.js';
 import type { SlashMenuClosedEvent, SlashMenuSelectedEvent } from './slash/slash-menu.js';
-import { patchRows, renderRows, type RowsView } from './rows-view.js';
+import { patchRows, renderRows, rowKeys, type RowsView } from './rows-view.js';
 import { FloatingToolbar } from './toolbar/floating-toolbar.js';
 import { InlineCodeShortcut } from './toolbar/inline-code-shortcut.js';
+import { RowGrouping } from './windowing/row-groups.js';
 import { RowWindow, DEFAULT_WINDOW_THRESHOLD } from './windowing/row-window.js';
 import { scrollContainerTo, containerTop, type ScrollContainer } from './windowing/scroll-container.js';
 import './editor.css';
@@ -144,6 +145,7 @@ export class BlockEditor extends SignalWatcher(LitElement) {
   #pendingCaret: SelectionRecord | null = null;
   /** What the rows were last drawn from; null while the empty state shows. */
   #drawn: RowsView | null = null;
+  readonly #rowGroups = new RowGrouping();
   /** The updates of the components the last change was handed to in place. */
   #patchedUpdates: Promise<unknown> = Promise.resolve();
   readonly #cancels = new Set<() => void>();
@@ -459,8 +461,7 @@ export class BlockEditor extends SignalWatcher(LitElement) {
   }
 
   renderedRows(): readonly HTMLElement[] {
-    const rows = rowsElement(this);
-    return rows ? (Array.from(rows.children) as HTMLElement[]) : [];
+    return drawnRows(this);
   }
 
   #rowsOrigin(): HTMLElement | null {
@@ -702,16 +703,22 @@ export class BlockEditor extends SignalWatcher(LitElement) {
   #renderRows(blocks: readonly Block[]): TemplateResult {
     const windowed = this.#rows.isWindowed(blocks.length);
     const { from, to } = this.#visibleRange(blocks);
-    return renderRows((this.#drawn = {
-      blocks,
-      from,
-      to,
-      windowed,
-      totalHeight: this.#rows.totalHeight,
-      windowTop: this.#rows.topOf(from),
-      componentOf: (type) => this.#pluginByType.get(type)?.component,
-      rowClasses: (blockId) => this.#drag.rowClasses(blockId),
-    }));
+    const keys = rowKeys(blocks, from, to);
+    return renderRows(
+      (this.#drawn = {
+        blocks,
+        from,
+        to,
+        windowed,
+        totalHeight: this.#rows.totalHeight,
+        windowTop: this.#rows.topOf(from),
+        componentOf: (type) => this.#pluginByType.get(type)?.component,
+        rowClasses: (blockId) => this.#drag.rowClasses(blockId),
+        groups: this.#rowGroups.group(keys),
+        heightOf: (start, end) => this.#rows.topOf(end) - this.#rows.topOf(start),
+      }),
+      keys,
+    );
   }
 
   #renderEmptyState(readOnly: boolean): TemplateResult {

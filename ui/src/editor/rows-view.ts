@@ -1,13 +1,15 @@
 // Drawing the editor's rows: one per displayed block, each holding the
 // component of the block's type, with the classes and attributes of the
-// styling contract (nesting, list groups, window roles).
+// styling contract (nesting, list groups, window roles). The rows are drawn
+// in groups of neighbours (see row-groups.ts).
 
 import { html, nothing, type TemplateResult } from 'lit';
 import { repeat } from 'lit/directives/repeat.js';
 import { styleMap } from 'lit/directives/style-map.js';
 import { html as staticHtml, unsafeStatic, type StaticValue } from 'lit/static-html.js';
 import { displayedIndent, isListItem, listGroupEdges, type Block } from '../model/index.js';
-import { ROW_CLASS } from './dom/rows.js';
+import { ROW_CLASS, ROW_GROUP_CLASS } from './dom/rows.js';
+import type { RowGroup } from './windowing/row-groups.js';
 
 export interface RowsView {
   readonly blocks: readonly Block[];
@@ -22,6 +24,10 @@ export interface RowsView {
   componentOf(type: string): string | undefined;
   /** Further classes of a block's row (the drag state's). */
   rowClasses(blockId: string): Record<string, boolean>;
+  /** The drawn rows' groups, by position among them (0 is `from`). */
+  readonly groups: readonly RowGroup[];
+  /** The height the rows at positions [from, to) of the list are expected to take. */
+  heightOf(from: number, to: number): number;
 }
 
 const _tags = new Map<string, StaticValue>();
@@ -33,7 +39,7 @@ function _tag(name: string): StaticValue {
 }
 
 /** Row keys: block ids, made unique when two blocks share one. */
-function _rowKeys(blocks: readonly Block[], from: number, to: number): string[] {
+export function rowKeys(blocks: readonly Block[], from: number, to: number): string[] {
   const seen = new Map<string, number>();
   const keys: string[] = [];
   for (let i = from; i < to; i++) {
@@ -92,11 +98,29 @@ function _row(view: RowsView, index: number): TemplateResult {
   `;
 }
 
+/**
+ * A group of rows. Until the browser has drawn it once, it stands in at the
+ * height its rows are expected to take; from then on at the height it last had.
+ */
+function _group(view: RowsView, group: RowGroup, keys: readonly string[]): TemplateResult {
+  const start = view.from + group.start;
+  const end = view.from + group.end;
+  const positions = Array.from({ length: end - start }, (_, i) => start + i);
+  const height = Math.round(view.heightOf(start, end));
+  return html`
+    <div class=${ROW_GROUP_CLASS} style="contain-intrinsic-size: auto ${height}px">
+      ${repeat(
+        positions,
+        (index) => keys[index - view.from]!,
+        (index) => _row(view, index),
+      )}
+    </div>
+  `;
+}
+
 /** The sizer (the whole list's height while windowed) and the window of rows inside it. */
-export function renderRows(view: RowsView): TemplateResult {
-  const { from, to, windowed } = view;
-  const keys = _rowKeys(view.blocks, from, to);
-  const positions = Array.from({ length: to - from }, (_, i) => from + i);
+export function renderRows(view: RowsView, keys: readonly string[]): TemplateResult {
+  const { windowed } = view;
   return html`
     <div class="tm-block-editor__sizer" style=${styleMap({ height: windowed ? `${view.totalHeight}px` : null })}>
       <div
@@ -107,13 +131,30 @@ export function renderRows(view: RowsView): TemplateResult {
         style=${styleMap({ top: windowed ? `${view.windowTop}px` : null })}
       >
         ${repeat(
-          positions,
-          (_, i) => keys[i]!,
-          (index) => _row(view, index),
+          view.groups,
+          (group) => group.key,
+          (group) => _group(view, group, keys),
         )}
       </div>
     </div>
   `;
+}
+
+/** The drawn row at list position `index`, if the page holds it where the view put it. */
+function _drawnRow(rows: Element, drawn: RowsView, index: number): HTMLElement | null {
+  const position = index - drawn.from;
+  const { groups } = drawn;
+  let low = 0;
+  let high = groups.length - 1;
+  while (low < high) {
+    const middle = (low + high + 1) >> 1;
+    if (groups[middle]!.start <= position) low = middle;
+    else high = middle - 1;
+  }
+  const group = groups[low];
+  if (!group || position < group.start || position >= group.end) return null;
+  const row = rows.children[low]?.children[position - group.start];
+  return row instanceof HTMLElement ? row : null;
 }
 
 /** A row's component, as the rows know it: it shows `block` and updates when given another. */
@@ -137,7 +178,7 @@ const _MAX_PATCHED_BLOCKS = 16;
 export function patchRows(rows: Element, drawn: RowsView, blocks: readonly Block[]): Promise<unknown>[] | null {
   const { from, to } = drawn;
   const old = drawn.blocks;
-  if (old.length !== blocks.length || rows.childElementCount !== to - from) return null;
+  if (old.length !== blocks.length || rows.childElementCount !== drawn.groups.length) return null;
   const changed: number[] = [];
   for (let i = 0; i < blocks.length; i++) {
     const before = old[i]!;
@@ -154,8 +195,8 @@ export function patchRows(rows: Element, drawn: RowsView, blocks: readonly Block
       if (!_sameRowShape(_rowShape(old, j, extra), _rowShape(blocks, j, extra))) return null;
     }
     if (i < from || i >= to) continue;
-    const row = rows.children[i - from] as HTMLElement;
-    if (row.dataset['blockId'] !== blocks[i]!.id) return null;
+    const row = _drawnRow(rows, drawn, i);
+    if (row?.dataset['blockId'] !== blocks[i]!.id) return null;
     const component = row.firstElementChild?.firstElementChild as BlockView | null | undefined;
     if (component) handed.push([component, blocks[i]!]);
   }

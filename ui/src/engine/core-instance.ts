@@ -1,5 +1,6 @@
 // The one live instance of vellit-core.wasm and the string calling convention
-// of its C ABI. Every other engine module calls through `callText`.
+// of its C ABI. Every other engine module calls through `callText`, or
+// `callStreamed` for the calls that stream a block list (core/wasm/exports.cpp).
 
 import { wasiImports } from './wasi-shim.js';
 
@@ -22,9 +23,7 @@ export type TextCall =
   | 'vellit_blocks_to_markdown'
   | 'vellit_blocks_to_html'
   | 'vellit_html_to_markdown_inline'
-  | 'vellit_markdown_to_blocks'
   | 'vellit_markdown_inline_to_html'
-  | 'vellit_parse_document_file'
   | 'vellit_serialize_document_file'
   | 'vellit_is_native_path'
   | 'vellit_is_markdown_path'
@@ -39,6 +38,15 @@ const _encoder = new TextEncoder();
 const _decoder = new TextDecoder('utf-8', { ignoreBOM: true });
 /** A byte view of the engine's memory, made again only when the memory has grown. */
 let _bytes: Uint8Array | null = null;
+/** Where the arrays of the streamed call under way go. */
+let _takeChunk: ((json: string) => void) | null = null;
+/**
+ * Texts longer than this (in UTF-16 units) are copied in at their exact UTF-8
+ * size; shorter ones get room for the longest encoding, which needs no
+ * measuring. Engine memory never shrinks, so reserving three times a large
+ * document would stay reserved.
+ */
+const EXACT_COPY_LENGTH = 1 << 16;
 
 async function _instantiate(compile: () => Promise<WebAssembly.Module>): Promise<void> {
   const module = await compile();
@@ -47,6 +55,11 @@ async function _instantiate(compile: () => Promise<WebAssembly.Module>): Promise
     if (!memory) throw new Error('engine memory used before instantiation finished');
     return memory;
   });
+  // The engine's own import: one array of a streamed block list.
+  (imports['env'] ??= {})['vellit_take_chunk'] = (ptr: number, len: number): void => {
+    if (!_takeChunk || !memory) throw new Error('engine streamed blocks outside a streamed call');
+    _takeChunk(_decoder.decode(_memoryBytes(memory).subarray(ptr, ptr + len)));
+  };
   const instance = await WebAssembly.instantiate(module, imports);
   const core = instance.exports as unknown as CoreExports;
   memory = core.memory;
@@ -76,25 +89,37 @@ export function engineMemorySize(): number {
   return _requireCore().memory.buffer.byteLength;
 }
 
-function _memoryBytes(core: CoreExports): Uint8Array {
-  if (_bytes?.buffer !== core.memory.buffer) _bytes = new Uint8Array(core.memory.buffer);
+function _memoryBytes(memory: WebAssembly.Memory): Uint8Array {
+  if (_bytes?.buffer !== memory.buffer) _bytes = new Uint8Array(memory.buffer);
   return _bytes;
 }
 
+function _alloc(core: CoreExports, size: number): number {
+  // Never ask for zero bytes: an allocator may answer 0 for that.
+  const ptr = core.vellit_alloc(Math.max(size, 1));
+  if (ptr === 0) throw new Error('engine out of memory');
+  return ptr;
+}
+
 /**
- * Copies the text into engine memory as UTF-8, encoded straight into it (no
- * intermediate buffer): at most three bytes per UTF-16 unit are reserved.
+ * Copies the text into engine memory as UTF-8. A short text is encoded straight
+ * into it, with three bytes per UTF-16 unit reserved; a long one is encoded
+ * first, so that it takes only its own size.
  */
 function _copyIn(core: CoreExports, text: string): { ptr: number; len: number } {
-  // Never ask for zero bytes: an allocator may answer 0 for that.
-  const ptr = core.vellit_alloc(Math.max(text.length * 3, 1));
-  if (ptr === 0) throw new Error('engine out of memory');
-  const { written } = _encoder.encodeInto(text, _memoryBytes(core).subarray(ptr, ptr + text.length * 3));
+  if (text.length > EXACT_COPY_LENGTH) {
+    const encoded = _encoder.encode(text);
+    const ptr = _alloc(core, encoded.length);
+    _memoryBytes(core.memory).set(encoded, ptr);
+    return { ptr, len: encoded.length };
+  }
+  const ptr = _alloc(core, text.length * 3);
+  const { written } = _encoder.encodeInto(text, _memoryBytes(core.memory).subarray(ptr, ptr + text.length * 3));
   return { ptr, len: written };
 }
 
 function _readResult(core: CoreExports, ptr: number): string {
-  const bytes = _memoryBytes(core);
+  const bytes = _memoryBytes(core.memory);
   const len = (bytes[ptr]! | (bytes[ptr + 1]! << 8) | (bytes[ptr + 2]! << 16) | (bytes[ptr + 3]! << 24)) >>> 0;
   return _decoder.decode(bytes.subarray(ptr + 4, ptr + 4 + len));
 }
@@ -104,6 +129,10 @@ function _readResult(core: CoreExports, ptr: number): string {
  * bytes and decodes its length-prefixed result. Frees everything it allocated.
  */
 export function callText(name: TextCall, ...texts: readonly string[]): string {
+  return _call(name, texts);
+}
+
+function _call(name: TextCall | StreamedCall, texts: readonly string[]): string {
   const core = _requireCore();
   const entry = (core as unknown as Record<string, unknown>)[name];
   if (typeof entry !== 'function') throw new Error(`engine has no export ${name}`);
@@ -119,5 +148,23 @@ export function callText(name: TextCall, ...texts: readonly string[]): string {
     }
   } finally {
     for (const arg of args) core.vellit_free(arg.ptr);
+  }
+}
+
+/** Names of the engine calls that stream a block list. */
+export type StreamedCall = 'vellit_markdown_to_blocks' | 'vellit_parse_document_file';
+
+/**
+ * Calls an engine entry point that streams a block list: each JSON array of
+ * blocks it hands out while it runs goes to `takeChunk`, in order; its own
+ * result is returned as `callText` returns it. The call's blocks are the
+ * streamed ones followed by those of the result.
+ */
+export function callStreamed(name: StreamedCall, takeChunk: (json: string) => void, ...texts: readonly string[]): string {
+  _takeChunk = takeChunk;
+  try {
+    return _call(name, texts);
+  } finally {
+    _takeChunk = null;
   }
 }

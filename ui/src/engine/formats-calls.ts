@@ -4,7 +4,18 @@
 
 import type { Block } from '../model/block.js';
 import type { Document } from '../model/document.js';
-import { callText } from './core-instance.js';
+import { callStreamed, callText } from './core-instance.js';
+
+/** Collects the blocks of a streamed call, array by array. */
+function _blockCollector(): { blocks: Block[]; take: (json: string) => void } {
+  const blocks: Block[] = [];
+  return {
+    blocks,
+    take(json: string): void {
+      for (const block of JSON.parse(json) as Block[]) blocks.push(block);
+    },
+  };
+}
 
 /** The Markdown text of a block list (empty for an empty list, else ending in one line feed). */
 export function blocksToMarkdown(blocks: readonly Block[]): string {
@@ -26,7 +37,9 @@ export function htmlToMarkdownInline(html: string): string {
 
 /** The blocks of a Markdown text; never fails, new blocks get fresh identifiers. */
 export function markdownToBlocks(text: string): Block[] {
-  return JSON.parse(callText('vellit_markdown_to_blocks', text)) as Block[];
+  const { blocks, take } = _blockCollector();
+  take(callStreamed('vellit_markdown_to_blocks', take, text));
+  return blocks;
 }
 
 /** Inline HTML for one piece of inline Markdown. */
@@ -36,7 +49,11 @@ export function markdownInlineToHtml(text: string): string {
 
 /** The document a file of that path holds: the native envelope, or Markdown. Never fails. */
 export function parseDocumentFile(path: string, text: string): Document {
-  return JSON.parse(callText('vellit_parse_document_file', path, text)) as Document;
+  const { blocks, take } = _blockCollector();
+  const document = JSON.parse(callStreamed('vellit_parse_document_file', take, path, text)) as Document;
+  for (const block of document.blocks) blocks.push(block);
+  document.blocks = blocks;
+  return document;
 }
 
 /** The file text for a document saved under that path (native envelope or Markdown). */

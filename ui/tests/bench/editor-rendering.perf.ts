@@ -23,6 +23,7 @@ const WINDOWED_REFERENCE = 1_000;
 const UNWINDOWED_LIMIT = 500;
 const PAINT_RUNS = 7;
 const KEYSTROKES = 200;
+const TYPING_ROUNDS = 4;
 
 function median(values: readonly number[]): number {
   return percentile(values, 0.5);
@@ -69,17 +70,25 @@ test('first paint after setting a block list', async ({ page }) => {
 });
 
 test('keystroke to next frame while typing', async ({ page }) => {
-  const results = new Map<number, KeystrokeLatencies>();
+  // The sizes take turns, a share of the keystrokes each round, so that a
+  // change in the machine's load during the run weighs on every size alike.
+  const results = new Map<number, KeystrokeLatencies>(TYPING_SIZES.map((size) => [size, { toFrame: [], work: [] }]));
+  for (let round = 0; round < TYPING_ROUNDS; round++) {
+    for (const size of TYPING_SIZES) {
+      await openEditorPage(page);
+      await prepareBlocks(page, mixedBlocks(size));
+      await timeToFirstPaint(page, size);
+      const middle = mixedBlocks(size).find((block, i) => i >= size / 2 && block.type === 'paragraph')!;
+      const latencies = await keystrokeLatencies(page, middle.id, KEYSTROKES / TYPING_ROUNDS);
+      results.get(size)!.toFrame.push(...latencies.toFrame);
+      results.get(size)!.work.push(...latencies.work);
+    }
+  }
   for (const size of TYPING_SIZES) {
-    await openEditorPage(page);
-    await prepareBlocks(page, mixedBlocks(size));
-    await timeToFirstPaint(page, size);
-    const middle = mixedBlocks(size).find((block, i) => i >= size / 2 && block.type === 'paragraph')!;
-    const latencies = await keystrokeLatencies(page, middle.id, KEYSTROKES);
-    results.set(size, latencies);
+    const latencies = results.get(size)!;
     console.log(
       `typing, ${size.toLocaleString('en')} blocks: to the next frame ${medianAndP95(latencies.toFrame)}; ` +
-        `the page's own work ${medianAndP95(latencies.work)} over ${latencies.work.length} keystrokes; heap ${(await heapMegabytes(page)).toFixed(1)} MB`,
+        `the page's own work ${medianAndP95(latencies.work)} over ${latencies.work.length} keystrokes`,
     );
   }
   const small = results.get(10)!;

@@ -11,7 +11,7 @@ import { existsSync, readFileSync } from 'node:fs';
 import { dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { beforeAll, test } from 'vitest';
-import { callText } from '../../src/engine/core-instance.js';
+import { callStreamed, callText } from '../../src/engine/core-instance.js';
 import type { Document } from '../../src/model/document.js';
 import type { Block } from '../../src/model/block.js';
 import {
@@ -86,8 +86,9 @@ test('Markdown import through WebAssembly', () => {
     const text = markdownOfSize(megabytes * MEGABYTE);
     const bytes = encoder.encode(text).length;
     measure(`markdownToBlocks (wasm, to objects), ${megabytes} MB`, bytes, () => markdownToBlocks(text));
+    // The streamed arrays are decoded and dropped, as the one result text was before.
     measure(`markdownToBlocks (wasm, engine call), ${megabytes} MB`, bytes, () =>
-      callText('vellit_markdown_to_blocks', text),
+      callStreamed('vellit_markdown_to_blocks', () => {}, text),
     );
     const placed = raw.place(text);
     measure(`markdownToBlocks (wasm, engine alone), ${megabytes} MB`, bytes, () =>
@@ -113,7 +114,8 @@ test('Markdown import through WebAssembly against native', () => {
 
 // A fresh engine holds little more than the placed text, and its memory never shrinks:
 // what it grows by during one import is that import's peak, less the free room it began
-// with.
+// with. The blocks stream out of the engine, so the JavaScript objects they become are
+// measured apart: they are the open document, not the conversion.
 test('Markdown import memory in WebAssembly', () => {
   const inputs: [string, string][] = [
     ['every construct, 1 MB', markdownOfSize(MEGABYTE)],
@@ -136,8 +138,22 @@ test('Markdown import memory in WebAssembly', () => {
       `markdownToBlocks (wasm) memory, ${label}: grew ${(grown / MEGABYTE).toFixed(1)} MB = ${(grown / bytes).toFixed(1)}× the input ` +
         `(goal ≤ 10×; memory ${(engine.memorySize() / MEGABYTE).toFixed(0)} MB in all)`,
     );
+    const heapBefore = heapUsedAfterCollecting();
+    const blocks = markdownToBlocks(text);
+    const heap = heapUsedAfterCollecting() - heapBefore;
+    console.log(
+      `markdownToBlocks (wasm) JavaScript heap of the ${blocks.length} blocks, ${label}: ${(heap / MEGABYTE).toFixed(0)} MB = ${(heap / bytes).toFixed(1)}× the input` +
+        (collectGarbage ? '' : ' (without --expose-gc: includes garbage)'),
+    );
   }
 });
+
+const collectGarbage = (globalThis as { gc?: () => void }).gc;
+
+function heapUsedAfterCollecting(): number {
+  collectGarbage?.();
+  return process.memoryUsage().heapUsed;
+}
 
 test('Markdown export through WebAssembly', () => {
   const blocks = markdownToBlocks(markdownOfSize(10 * MEGABYTE));
@@ -162,7 +178,7 @@ test('native file through WebAssembly', () => {
     parseDocumentFile('bench.tamselvellit', text),
   );
   measure(`parseDocumentFile (wasm, engine call), ${NATIVE_BLOCKS} blocks`, bytes, () =>
-    callText('vellit_parse_document_file', 'bench.tamselvellit', text),
+    callStreamed('vellit_parse_document_file', () => {}, 'bench.tamselvellit', text),
   );
   measure(`serializeDocumentFile (wasm, from objects), ${NATIVE_BLOCKS} blocks`, bytes, () =>
     serializeDocumentFile('bench.tamselvellit', document),

@@ -69,7 +69,7 @@ test('tables and columns in a windowed document are measured: rows never overlap
   await page.evaluate(() => document.querySelector('tm-block-editor')!.scrollToBlock('t410'));
   await expect(page.locator('[data-block-id="t410"] tm-block-table tr')).toHaveCount(12);
   const overlaps = async (): Promise<number> =>
-    page.$$eval('.tm-block-editor__window > .tm-block-editor__row', (rows) => {
+    page.$$eval('.tm-block-editor__window > .tm-block-editor__group > .tm-block-editor__row', (rows) => {
       let count = 0;
       for (let i = 1; i < rows.length; i++) {
         if (rows[i]!.getBoundingClientRect().top < rows[i - 1]!.getBoundingClientRect().bottom - 1) count++;

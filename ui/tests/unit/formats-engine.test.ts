@@ -59,6 +59,34 @@ describe('Markdown through the engine', () => {
   });
 });
 
+describe('streamed Markdown import', () => {
+  // One unit of mixed blocks, repeated far past one streamed array (64 KB of JSON),
+  // with a code block longer than an array in the middle.
+  const unit = 'para *i* & <b>\n\n1. one\n2. two\n\n> quoted\n\n```js\nx < 1\n```\n\n| a |\n| - |\n| 1 |\n\n';
+  const big = '`'.repeat(3) + '\n' + 'y'.repeat(200_000) + '\n' + '`'.repeat(3) + '\n\n';
+  const text = unit.repeat(1_500) + big + unit.repeat(1_500);
+  const withoutIds = (blocks: readonly Block[]): unknown[] => blocks.map(({ type, content, meta }) => ({ type, content, meta }));
+
+  it('joins the streamed arrays into the whole list, in order', () => {
+    const one = withoutIds(markdownToBlocks(unit));
+    const expected = [...Array(1_500).fill(one).flat(), ...withoutIds(markdownToBlocks(big)), ...Array(1_500).fill(one).flat()];
+    const blocks = markdownToBlocks(text);
+    expect(withoutIds(blocks)).toEqual(expected);
+    expect(new Set(blocks.map((block) => block.id)).size).toBe(blocks.length);
+    for (const block of blocks) expect(block.id).toMatch(UUID);
+  });
+
+  it('gives a Markdown file the same blocks, in a document of the same shape', () => {
+    const expected = withoutIds(markdownToBlocks(text));
+    for (const path of ['notes.md', 'not-an-envelope.tamselvellit']) {
+      const document = parseDocumentFile(path, text);
+      expect(Object.keys(document)).toEqual(['blocks']);
+      expect(withoutIds(document.blocks)).toEqual(expected);
+    }
+    expect(parseDocumentFile('empty.md', '')).toEqual({ blocks: [] });
+  });
+});
+
 describe('native files through the engine', () => {
   it('writes back the fixture byte for byte', () => {
     const text = fixture('every-block-type.tamselvellit');

@@ -3,11 +3,21 @@
 import { EDITABLE_SELECTOR } from './text-offsets.js';
 
 export const ROW_CLASS = 'tm-block-editor__row';
+export const ROW_GROUP_CLASS = 'tm-block-editor__group';
 export const EDITOR_TAG = 'tm-block-editor';
 
-/** The element holding the editor's rows, its children in list order. */
+/** The element holding the editor's groups of rows, its children in list order. */
 export function rowsElement(editor: Element): Element | null {
   return editor.querySelector(':scope > .tm-block-editor > .tm-block-editor__sizer > .tm-block-editor__window');
+}
+
+/** The editor's rows in the page, in list order. */
+export function drawnRows(editor: Element): HTMLElement[] {
+  const rows: HTMLElement[] = [];
+  for (const group of rowsElement(editor)?.children ?? []) {
+    for (const row of group.children) if (row instanceof HTMLElement) rows.push(row);
+  }
+  return rows;
 }
 
 /** The row of `editor` that holds `node`, if any (rows of nested editors do not count). */
@@ -33,9 +43,10 @@ export function editableAreaOf(node: Node | null): HTMLElement | null {
  * are looked at, not everything the blocks draw inside them.
  */
 export function rowFor(editor: Element, blockId: string): HTMLElement | null {
-  const rows = rowsElement(editor)?.children ?? [];
-  for (const row of rows) {
-    if (row instanceof HTMLElement && row.dataset['blockId'] === blockId) return row;
+  for (const group of rowsElement(editor)?.children ?? []) {
+    for (const row of group.children) {
+      if (row instanceof HTMLElement && row.dataset['blockId'] === blockId) return row;
+    }
   }
   return null;
 }

@@ -31,6 +31,20 @@ const _MEASURE_DELAY_MS = 100;
 const _MAX_MEASURE_PASSES = 4;
 const _MIN_HEIGHT_CHANGE = 0.5;
 
+/**
+ * A test of whether the browser draws a row now. Rows whose group it skips
+ * while off screen are not measured: asking their size would make it lay the
+ * whole group out. One answer serves all rows of a group.
+ */
+function _shownTest(): (row: HTMLElement) => boolean {
+  const shown = new Map<Element | null, boolean>();
+  return (row) => {
+    let answer = shown.get(row.parentElement);
+    if (answer === undefined) shown.set(row.parentElement, (answer = row.checkVisibility({ contentVisibilityAuto: true })));
+    return answer;
+  };
+}
+
 export interface RowRange {
   readonly from: number;
   readonly to: number;
@@ -368,7 +382,8 @@ export class RowWindow implements ReactiveController {
     const anchor = this.#tree.indexAt(this.#offset);
     let shiftAbove = 0;
     let changed = false;
-    const rows = resized === 'all' ? this.#host.renderedRows() : this.#host.renderedRows().filter((row) => resized.has(row));
+    const drawn = this.#host.renderedRows();
+    const rows = (resized === 'all' ? drawn : drawn.filter((row) => resized.has(row))).filter(_shownTest());
     for (const row of rows) {
       const index = Number(row.dataset['blockIndex']);
       const id = row.dataset['blockId'];

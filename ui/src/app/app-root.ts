@@ -4,7 +4,6 @@
 // desktop and browser mode, the exports and the interface's half of the close protocol.
 
 import { html, LitElement, nothing, type PropertyValues, type TemplateResult } from 'lit';
-import { guard } from 'lit/directives/guard.js';
 import { keyed } from 'lit/directives/keyed.js';
 import { computed, signal, SignalWatcher } from '@lit-labs/signals';
 // The controls the first screen shows; the rest of the library loads after it.
@@ -58,9 +57,17 @@ export class AppRoot extends SignalWatcher(LitElement) {
   readonly #message = signal<{ readonly id: number; readonly text: string } | null>(null);
   readonly #editor = signal<BlockEditor | null>(null);
 
+  /**
+   * The open document's blocks. An effect hands them to the editor and the
+   * shell's template never reads them, so typing does not draw the shell again.
+   */
+  readonly #blocks = computed<readonly Block[]>(() => this.#files.get()?.doc.blocks ?? []);
+  /** The title comes from the first block alone: edits further down leave the name as it was. */
+  readonly #firstBlock = computed(() => this.#blocks.get()[0]);
   readonly #displayName = computed(() => {
     const files = this.#files.get();
-    return files === null ? displayName(null, '') : displayName(files.path, documentTitle(files.doc.blocks));
+    const first = this.#firstBlock.get();
+    return files === null ? displayName(null, '') : displayName(files.path, documentTitle(first ? [first] : []));
   });
   readonly #isMarkdown = computed(() => {
     const path = this.#files.get()?.path ?? null;
@@ -133,6 +140,12 @@ export class AppRoot extends SignalWatcher(LitElement) {
     this.updateEffect(() => {
       const files = this.#files.get();
       if (files !== null) void setDirty(files.dirty);
+    });
+    // A list the editor emitted itself comes back to it as a no-op.
+    this.updateEffect(() => {
+      const editor = this.#editor.get();
+      const blocks = this.#blocks.get();
+      if (editor !== null && this.#files.get() !== null) editor.blocks = blocks;
     });
     // A panel shown from the start needs the assistant before the engine is up.
     this.updateEffect(() => {
@@ -323,12 +336,8 @@ export class AppRoot extends SignalWatcher(LitElement) {
     }
     if (files === null) return nothing;
     const setBlocks = (event: CustomEvent<readonly Block[]>): void => files.setBlocks(event.detail);
-    const blocks = files.doc.blocks;
-    // Lit sets object-valued properties on every render; the editor gets the list only
-    // when the document's list is another one.
     return html`<div class="reading ${this.settings.fullWidth ? 'reading--full' : ''}">
       <tm-block-editor
-        .blocks=${guard([blocks], () => blocks)}
         .readonly=${this.#readonly.get()}
         @blocksChange=${setBlocks}
       ></tm-block-editor>

@@ -137,6 +137,19 @@ test.describe('code block', () => {
       await expect.poll(() => lineKinds(page, 1)).toEqual(['keyword', 'number']);
     });
 
+    test('undo puts the caret back where the typing began, deep inside the block', async ({ page }) => {
+      await openEditor(page, [{ id: 'c', type: 'code', content: long, meta: { lang: 'ts' } }]);
+      await code(page, 'c').locator('.tm-line').nth(150).click();
+      await page.keyboard.press('End');
+      const lineEnd = long.split('\n').slice(0, 151).join('\n').length;
+      expect(await caret(page)).toEqual({ blockId: 'c', offset: lineEnd });
+      await page.keyboard.type('xyz');
+      expect(await caret(page)).toEqual({ blockId: 'c', offset: lineEnd + 3 });
+      await page.keyboard.press('Control+z');
+      await expectShape(page, [['code', long]]);
+      await expect.poll(() => caret(page)).toEqual({ blockId: 'c', offset: lineEnd });
+    });
+
     test('the caret reaches the far end and back, and a copy to the end copies every line', async ({ page, context }) => {
       await grantClipboard(context);
       await openEditor(page, [{ id: 'c', type: 'code', content: long, meta: { lang: 'ts' } }]);

@@ -63,6 +63,21 @@ test.describe('dragging blocks', () => {
     ]);
   });
 
+  test('a block dropped among rows drawn further down the page is drawn there, and undo draws it back', async ({ page }) => {
+    await page.setViewportSize({ width: 1280, height: 1000 });
+    const blocks = Array.from({ length: 40 }, (_, i) => ({ id: `p${i}`, type: 'paragraph', content: `paragraph ${i}` }));
+    await openEditor(page, blocks);
+    const drawnOrder = (): Promise<string[]> =>
+      page.$$eval('tm-block-editor .tm-block-editor__row', (rows) => rows.map((element) => (element as HTMLElement).dataset['blockId']!));
+    await dragBlock(page, 'p1', 'p20', 'below');
+    const moved = ['p0', ...blocks.slice(2, 21).map((block) => block.id), 'p1', ...blocks.slice(21).map((block) => block.id)];
+    await expect.poll(() => ids(page)).toEqual(moved);
+    await expect.poll(drawnOrder).toEqual(moved);
+    await expect(row(page, 'p1')).toHaveText('paragraph 1');
+    await page.keyboard.press('Control+z');
+    await expect.poll(drawnOrder).toEqual(blocks.map((block) => block.id));
+  });
+
   test('a block dropped on its own row stays; read-only shows no handle', async ({ page }) => {
     await openEditor(page, three);
     await row(page, 'second').hover();

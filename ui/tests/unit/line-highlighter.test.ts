@@ -28,6 +28,7 @@ describe('highlighting again after an edit', () => {
     ['lines added, removed and the last line feed', 'sql', ['select 1', 'select 1\n', 'select 1\n\n', 'select 1\nfrom t\n', 'select 1\n', 'select', '']],
     ['a deleted block of lines', 'go', ['a\n/* b\nc */\nd\ne', 'a\nd\ne', 'a\n/* b\nd\ne', 'a\n/* b\n']],
     ['markup languages, whose tags run over lines', 'html', ['<a\nhref="x">t</a>', '<a\nhref="y">t</a>', '< 3\nb="x">']],
+    ['a block scalar takes in the deeper lines after it', 'yaml', ['a: |\n  x\nb: 1', 'a: |\n  x\n  b: 1', 'a: |\n  x\n\n  b: 1\nc: 2', 'a: |\n  x\n\nb: 1\nc: 2', 'a: 1\n  x\n\nb: 1\nc: 2']],
   ])('%s', (_name, language, texts) => {
     expectEachLikeWhole(language, texts);
   });

@@ -1,7 +1,8 @@
 // @vitest-environment happy-dom
 import { describe, expect, it } from 'vitest';
 import { LINE_GROUP_SIZE, markupLines, SourceLinesView } from '../../src/editor/blocks/source/source-lines.js';
-import { placeSourceCaret, sourceSelection } from '../../src/editor/blocks/source/source-text.js';
+import { measureSourceOffsets, placeSourceCaret, sourceSelection } from '../../src/editor/blocks/source/source-text.js';
+import { offsetOfPoint } from '../../src/editor/dom/text-offsets.js';
 
 function escaped(text: string): string {
   return text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
@@ -41,7 +42,7 @@ describe('carets in a source shown one line per element', () => {
     for (const offset of offsetsToTry(text)) {
       placeSourceCaret(area, offset);
       const measured = getSelection()!.getRangeAt(0);
-      const point = [measured.startContainer, measured.startOffset];
+      const point = [measured.startContainer, measured.startOffset] as const;
       expect(sourceSelection(area)).toEqual({ start: offset, end: offset });
       expect(sourceSelection(area, text)).toEqual({ start: offset, end: offset });
       placeSourceCaret(area, offset, false, text);
@@ -50,6 +51,17 @@ describe('carets in a source shown one line per element', () => {
     }
     placeSourceCaret(area, Number.MAX_SAFE_INTEGER, false, text);
     expect(sourceSelection(area, text)).toEqual({ start: text.length, end: text.length });
+    // The editor's own measuring goes by the groups of lines while the known
+    // text is shown, and counts the text when what is known is out of date.
+    let known = text;
+    measureSourceOffsets(area, () => known);
+    for (known of [text, `${text}\nnot shown`]) {
+      for (const offset of offsetsToTry(text)) {
+        placeSourceCaret(area, offset);
+        const point = getSelection()!.getRangeAt(0);
+        expect(offsetOfPoint(area, point.startContainer, point.startOffset)).toBe(offset);
+      }
+    }
     area.remove();
   });
 });

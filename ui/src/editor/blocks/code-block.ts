@@ -14,7 +14,7 @@ import { BlockComponent } from './block-component.js';
 import { shownLanguage } from './code-language.js';
 import { LineHighlighter } from './source/line-highlighter.js';
 import { SourceLinesView } from './source/source-lines.js';
-import { editForInput, insertAt, placeSourceCaret, sourceSelection, sourceText } from './source/source-text.js';
+import { editForInput, insertAt, measureSourceOffsets, placeSourceCaret, sourceSelection, sourceText } from './source/source-text.js';
 
 const _CODE = '.tm-block-code__code';
 
@@ -68,6 +68,7 @@ export class CodeBlock extends BlockComponent {
 
   #write(code: HTMLElement, text: string): void {
     this.#view.writeLines(code, this.#highlighter.lines(text, this._language));
+    if (!this.#written) measureSourceOffsets(code, () => this.#written?.text ?? null);
     this.#written = { text, language: this._language };
   }
 

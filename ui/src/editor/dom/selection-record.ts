@@ -3,7 +3,7 @@
 
 import type { SelectionRecord } from '../editor-context.js';
 import { editableAreaOf, editableAreas, rowFor, rowOf } from './rows.js';
-import { offsetOfPoint, selectOffsets } from './text-offsets.js';
+import { EDITABLE_SELECTOR, offsetOfPoint, selectOffsets } from './text-offsets.js';
 
 /** A selection as the editor may keep it for later: its range and whether it runs backwards. */
 export interface SavedSelection {
@@ -21,6 +21,15 @@ export function saveSelection(): SavedSelection | null {
 }
 
 /**
+ * The index of `area` among the row's editable areas. Most rows have one
+ * area, found without collecting every element of a row that draws many
+ * (a long code block, a big table).
+ */
+function _areaIndex(row: Element, area: HTMLElement): number {
+  return row.querySelector(EDITABLE_SELECTOR) === area ? 0 : editableAreas(row).indexOf(area);
+}
+
+/**
  * The record of the selection's start inside `editor` (the page's selection,
  * or a saved one); the end offset counts only when the selection ends in the
  * same editable area, else the record is a caret at the start. Null when the
@@ -35,8 +44,8 @@ export function readSelectionRecord(editor: Element, saved: SavedSelection | nul
   if (!area || !row || blockId === undefined) return null;
   const start = offsetOfPoint(area, range.startContainer, range.startOffset);
   if (start === null) return null;
-  const end = offsetOfPoint(area, range.endContainer, range.endOffset) ?? start;
-  const index = editableAreas(row).indexOf(area);
+  const end = range.collapsed ? start : (offsetOfPoint(area, range.endContainer, range.endOffset) ?? start);
+  const index = _areaIndex(row, area);
   return {
     blockId,
     cell: index <= 0 ? null : String(index),

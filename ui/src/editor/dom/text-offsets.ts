@@ -24,9 +24,28 @@ export function areaText(area: Node): string {
     .join('');
 }
 
+/**
+ * The offset of a point inside an area, found without counting the area's
+ * text from its start; null when it cannot tell (the point is then counted).
+ */
+export type OffsetMeasure = (node: Node, offset: number) => number | null;
+
+const _measures = new WeakMap<Node, OffsetMeasure>();
+
+/**
+ * Gives `area` a quicker way to measure offsets: an area holding a long
+ * text (a code block of thousands of lines) is measured after every caret
+ * move, and counting all its text before the caret each time is slow.
+ */
+export function setOffsetMeasure(area: Node, measure: OffsetMeasure): void {
+  _measures.set(area, measure);
+}
+
 /** The offset of a DOM point inside `area`; null when the point lies outside it. */
 export function offsetOfPoint(area: Node, node: Node, offset: number): number | null {
   if (node !== area && !area.contains(node)) return null;
+  const measured = _measures.get(area)?.(node, offset);
+  if (measured !== undefined && measured !== null) return measured;
   const range = document.createRange();
   range.setStart(area, 0);
   range.setEnd(node, offset);

@@ -104,6 +104,24 @@ function _numbered(a: readonly string[], b: readonly string[]): { a: Int32Array;
  * take more than `maxEdits` insertions and removals.
  */
 export function keptItems(listA: readonly string[], listB: readonly string[], maxEdits: number): Int32Array | null {
+  // A redrawn diagram mostly differs somewhere in the middle: the items equal
+  // at both ends are kept as they are (a shortest script keeps them too), and
+  // only the rest is searched.
+  const shorter = Math.min(listA.length, listB.length);
+  let head = 0;
+  while (head < shorter && listA[head] === listB[head]) head++;
+  let tail = 0;
+  while (tail < shorter - head && listA[listA.length - 1 - tail] === listB[listB.length - 1 - tail]) tail++;
+  const middle = _keptInMiddle(listA.slice(head, listA.length - tail), listB.slice(head, listB.length - tail), maxEdits);
+  if (!middle) return null;
+  const kept = new Int32Array(listB.length);
+  for (let i = 0; i < head; i++) kept[i] = i;
+  middle.forEach((index, i) => (kept[head + i] = index < 0 ? -1 : head + index));
+  for (let i = 1; i <= tail; i++) kept[listB.length - i] = listA.length - i;
+  return kept;
+}
+
+function _keptInMiddle(listA: readonly string[], listB: readonly string[], maxEdits: number): Int32Array | null {
   const { a, b, matchable } = _numbered(listA, listB);
   const n = a.length;
   const m = b.length;

@@ -12,10 +12,13 @@ import { highlightCode, resolveLanguage } from '../../../engine/index.js';
 import { END_OF_LINE_MARKUP, splitMarkupLines, type MarkupLines } from './source-lines.js';
 
 /**
- * Languages of the markup tokenizer: a tag may run over a line feed
- * without any token open across it, so their text is highlighted whole.
+ * Languages whose tokens do not all restart at a plain line boundary, so
+ * their text is highlighted whole: in the markup languages a tag may run
+ * over a line feed without any token open across it, and a YAML block
+ * scalar takes in the lines indented deeper that follow it, which a line
+ * highlighted alone cannot know about.
  */
-const _WHOLE_TEXT_LANGUAGES: ReadonlySet<string> = new Set(['html', 'xml']);
+const _WHOLE_TEXT_LANGUAGES: ReadonlySet<string> = new Set(['html', 'xml', 'yaml']);
 
 /** Lines added at least when the part highlighted again ends with a token open, so it must reach further. */
 const _MIN_GROWTH = 16;

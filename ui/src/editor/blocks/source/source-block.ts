@@ -7,7 +7,7 @@ import type { CaretPosition } from '../../editor-context.js';
 import { BlockComponent } from '../block-component.js';
 import { SourceHistory } from './source-history.js';
 import { SourceLinesView } from './source-lines.js';
-import { editForInput, insertAt, placeSourceCaret, sourceSelection, sourceText } from './source-text.js';
+import { editForInput, insertAt, measureSourceOffsets, placeSourceCaret, sourceSelection, sourceText } from './source-text.js';
 
 export type SourceMode = 'edit' | 'preview' | 'split';
 
@@ -98,6 +98,7 @@ export abstract class SourceBlock extends BlockComponent {
 
   #writeView(area: HTMLElement): void {
     this.#view.write(area, this.sourceMarkup(this._source));
+    if (this.#written === null) measureSourceOffsets(area, () => this.#written);
     this.#written = this._source;
   }
 

@@ -4,7 +4,7 @@
 // these rewrites as character offsets into the element's text, and edits
 // are applied to the text, not left to the browser's editing of the markup.
 
-import { areaText, offsetOfPoint } from '../../dom/text-offsets.js';
+import { areaText, offsetOfPoint, setOffsetMeasure } from '../../dom/text-offsets.js';
 import { END_OF_LINE_CLASS } from './source-lines.js';
 
 /** The area's text: the source it shows. */
@@ -18,6 +18,19 @@ export interface SourceRange {
   readonly end: number;
 }
 
+/** The last text whose line starts were found: one keystroke asks for them several times. */
+let _lastLines: { text: string; starts: readonly number[] } = { text: '', starts: [0] };
+
+/** Where each line of `text` starts. */
+function _lineStarts(text: string): readonly number[] {
+  if (_lastLines.text !== text) {
+    const starts = [0];
+    for (let at = text.indexOf('\n'); at >= 0; at = text.indexOf('\n', at + 1)) starts.push(at + 1);
+    _lastLines = { text, starts };
+  }
+  return _lastLines.starts;
+}
+
 /**
  * Where each of the area's groups of lines starts in `text`, when the area
  * shows it as written (groups of line elements only, one line element per
@@ -26,8 +39,7 @@ export interface SourceRange {
 function _groupStarts(area: HTMLElement, text: string): number[] | null {
   const groups = area.children;
   if (area.childNodes.length !== groups.length) return null;
-  const lineStarts = [0];
-  for (let at = text.indexOf('\n'); at >= 0; at = text.indexOf('\n', at + 1)) lineStarts.push(at + 1);
+  const lineStarts = _lineStarts(text);
   const starts: number[] = [];
   let line = 0;
   for (const group of groups) {
@@ -54,6 +66,18 @@ function _offsetByGroups(area: HTMLElement, text: string, starts: readonly numbe
   range.setStart(group, 0);
   range.setEnd(node, offset);
   return start + range.toString().length;
+}
+
+/**
+ * Lets the editor measure offsets in the area from the point's own group of
+ * lines, while the area shows the text `shown` gives (see sourceSelection).
+ */
+export function measureSourceOffsets(area: HTMLElement, shown: () => string | null): void {
+  setOffsetMeasure(area, (node, offset) => {
+    const text = shown();
+    const starts = text === null ? null : _groupStarts(area, text);
+    return starts && _offsetByGroups(area, text!, starts, node, offset);
+  });
 }
 
 /**

@@ -177,7 +177,9 @@ TEST(StreamedWriters, BlockArraysHoldTheWholeListInOrder) {
       }
       joined += ']';
       EXPECT_EQ(joined, vellit::blocksToJsonText(document.blocks)) << name << ", chunks of " << chunkBytes;
-      if (document.blocks.empty()) EXPECT_TRUE(arrays.empty()) << name;
+      if (document.blocks.empty()) {
+        EXPECT_TRUE(arrays.empty()) << name;
+      }
     }
   }
 }

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vellit::testing {
@@ -39,8 +40,14 @@ inline std::vector<Example> readExamples(const std::string& path) {
       if (line == ".") {
         state = Html;
       } else {
-        for (std::size_t at; (at = line.find("\u2192")) != std::string::npos;) line.replace(at, 3, "\t");
-        current.markdown += line + "\n";
+        const std::string_view tabMark = "\u2192";
+        std::size_t from = 0;
+        for (std::size_t at; (at = line.find(tabMark, from)) != std::string::npos; from = at + tabMark.size()) {
+          current.markdown.append(line, from, at - from);
+          current.markdown += '\t';
+        }
+        current.markdown.append(line, from);
+        current.markdown += '\n';
       }
     } else if (line == fence) {
       examples.push_back(current);

@@ -71,6 +71,17 @@ void BM_MarkdownImport(benchmark::State& state) {
 }
 BENCHMARK(BM_MarkdownImport)->Arg(1)->Arg(10)->MinTime(2)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
+// The parse alone: each block is dropped as soon as it is made, so the time does not
+// include holding the whole document (compare BM_MarkdownImport).
+void BM_MarkdownImportStreamed(benchmark::State& state) {
+  const std::string& text = markdown(static_cast<std::size_t>(state.range(0)));
+  std::size_t blocks = 0;
+  for (auto _ : state) vellit::streamMarkdownBlocks(text, [&](vellit::Block&& block) { benchmark::DoNotOptimize(block); ++blocks; });
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+  state.SetComplexityN(static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_MarkdownImportStreamed)->Arg(1)->Arg(10)->MinTime(2)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
 void BM_CmarkParseReference(benchmark::State& state) {
   const std::string& text = markdown(static_cast<std::size_t>(state.range(0)));
   for (auto _ : state) {

@@ -406,8 +406,9 @@ export class RowWindow implements ReactiveController {
     if (changed) {
       // A reader at the end stays at the end when the rows there turn out
       // taller or shorter than estimated (the list's height changes with the next render).
+      // Rows drawn whole are placed by the page, whatever the heights say: nothing to draw.
       this.#keepBottom = atBottom;
-      this.#host.requestUpdate();
+      if (windowed) this.#host.requestUpdate();
       this.onViewportChange();
     }
   }

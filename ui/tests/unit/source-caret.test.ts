@@ -44,13 +44,12 @@ describe('carets in a source shown one line per element', () => {
       const measured = getSelection()!.getRangeAt(0);
       const point = [measured.startContainer, measured.startOffset] as const;
       expect(sourceSelection(area)).toEqual({ start: offset, end: offset });
-      expect(sourceSelection(area, text)).toEqual({ start: offset, end: offset });
       placeSourceCaret(area, offset, false, text);
       const found = getSelection()!.getRangeAt(0);
       expect([found.startContainer, found.startOffset]).toEqual(point);
     }
     placeSourceCaret(area, Number.MAX_SAFE_INTEGER, false, text);
-    expect(sourceSelection(area, text)).toEqual({ start: text.length, end: text.length });
+    expect(sourceSelection(area)).toEqual({ start: text.length, end: text.length });
     // The editor's own measuring goes by the groups of lines while the known
     // text is shown, and counts the text when what is known is out of date.
     let known = text;

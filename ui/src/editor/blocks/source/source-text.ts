@@ -82,18 +82,15 @@ export function measureSourceOffsets(area: HTMLElement, shown: () => string | nu
 
 /**
  * The selection as offsets into the area's text; null when it is not inside
- * the area. `shown` is the area's text when the caller knows it: a source
- * shown as written is then measured from the point's own group of lines.
+ * the area. An area registered with measureSourceOffsets is measured from the
+ * point's own group of lines.
  */
-export function sourceSelection(area: HTMLElement, shown?: string): SourceRange | null {
+export function sourceSelection(area: HTMLElement): SourceRange | null {
   const selection = area.ownerDocument.getSelection();
   if (!selection || selection.rangeCount === 0) return null;
   const range = selection.getRangeAt(0);
-  const starts = shown === undefined ? null : _groupStarts(area, shown);
-  const offsetOf = (node: Node, offset: number): number | null =>
-    starts && area.contains(node) ? _offsetByGroups(area, shown!, starts, node, offset) : offsetOfPoint(area, node, offset);
-  const start = offsetOf(range.startContainer, range.startOffset);
-  const end = offsetOf(range.endContainer, range.endOffset);
+  const start = offsetOfPoint(area, range.startContainer, range.startOffset);
+  const end = offsetOfPoint(area, range.endContainer, range.endOffset);
   return start === null || end === null ? null : { start, end };
 }
 
@@ -203,7 +200,7 @@ function _plain(text: string): string {
  * pasting are done here. `shown` is the area's text when the caller knows it.
  */
 export function editForInput(event: InputEvent, area: HTMLElement, shown?: string): Insertion | null {
-  const selection = sourceSelection(area, shown);
+  const selection = sourceSelection(area);
   if (!selection) return null;
   const text = shown ?? sourceText(area);
   const { start, end } = selection;

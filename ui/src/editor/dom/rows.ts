@@ -11,13 +11,16 @@ export function rowsElement(editor: Element): Element | null {
   return editor.querySelector(':scope > .tm-block-editor > .tm-block-editor__sizer > .tm-block-editor__window');
 }
 
+/** The editor's rows in the page, in list order, group by group. */
+function* _rows(editor: Element): Generator<HTMLElement> {
+  for (const group of rowsElement(editor)?.children ?? []) {
+    for (const row of group.children) if (row instanceof HTMLElement) yield row;
+  }
+}
+
 /** The editor's rows in the page, in list order. */
 export function drawnRows(editor: Element): HTMLElement[] {
-  const rows: HTMLElement[] = [];
-  for (const group of rowsElement(editor)?.children ?? []) {
-    for (const row of group.children) if (row instanceof HTMLElement) rows.push(row);
-  }
-  return rows;
+  return Array.from(_rows(editor));
 }
 
 /** The row of `editor` that holds `node`, if any (rows of nested editors do not count). */
@@ -43,10 +46,6 @@ export function editableAreaOf(node: Node | null): HTMLElement | null {
  * are looked at, not everything the blocks draw inside them.
  */
 export function rowFor(editor: Element, blockId: string): HTMLElement | null {
-  for (const group of rowsElement(editor)?.children ?? []) {
-    for (const row of group.children) {
-      if (row instanceof HTMLElement && row.dataset['blockId'] === blockId) return row;
-    }
-  }
+  for (const row of _rows(editor)) if (row.dataset['blockId'] === blockId) return row;
   return null;
 }

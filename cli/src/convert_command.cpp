@@ -146,7 +146,7 @@ int runConvert(std::span<const std::string_view> args) {
   const std::string_view readAs = given.input == "-" ? kKinds[1].standIn : std::string_view(given.input);
   // Read as parseDocumentFile reads it: the envelope when a native path holds one,
   // Markdown otherwise. Markdown's blocks are written out as they are read.
-  auto native = isNativePath(readAs) ? parseNativeFile(read.value) : std::nullopt;
+  auto native = parseNativeFile(readAs, read.value);
   Result<> written = Result<>::success();
   if (native) {
     // The input's text is released once read: it is not held beside the output.

@@ -156,11 +156,9 @@ VELLIT_EXPORT(vellit_markdown_inline_to_html) char* vellit_markdown_inline_to_ht
 VELLIT_EXPORT(vellit_parse_document_file)
 char* vellit_parse_document_file(const char* path, std::uint32_t pathSize, const char* text, std::uint32_t textSize) {
   const std::string_view fileText = argument(text, textSize);
-  if (vellit::isNativePath(argument(path, pathSize))) {
-    if (auto document = vellit::parseNativeFile(fileText)) {
-      const std::string json = vellit::documentToJsonText(*document);
-      return result(json);
-    }
+  if (auto document = vellit::parseNativeFile(argument(path, pathSize), fileText)) {
+    const std::string json = vellit::documentToJsonText(*document);
+    return result(json);
   }
   streamMarkdownOut(fileText);
   return result(vellit::documentToJsonText(vellit::Document{}));

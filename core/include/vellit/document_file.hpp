@@ -37,9 +37,9 @@ Document parseDocumentFile(std::string_view path, std::string_view text);
 // for a native path, Markdown for any other.
 std::string serializeDocumentFile(std::string_view path, const Document& document);
 
-// The document a native file's text holds, or nothing when the text is not the envelope
-// (parseDocumentFile then reads it as Markdown).
-std::optional<Document> parseNativeFile(std::string_view text);
+// The document a file holds when parseDocumentFile reads it as a native file (a native
+// path whose text is the envelope); nothing when it reads it as Markdown instead.
+std::optional<Document> parseNativeFile(std::string_view path, std::string_view text);
 
 // A native file written as the document's blocks arrive, byte for byte the text
 // serializeDocumentFile gives for a native path, handed to the sink in pieces of

@@ -114,15 +114,14 @@ bool isNativePath(std::string_view path) { return pathEndsWith(path, ".tamselvel
 
 bool isMarkdownPath(std::string_view path) { return pathEndsWith(path, ".md") || pathEndsWith(path, ".markdown"); }
 
-std::optional<Document> parseNativeFile(std::string_view text) {
+std::optional<Document> parseNativeFile(std::string_view path, std::string_view text) {
+  if (!isNativePath(path)) return std::nullopt;
   auto value = parseJson(text);
   return value ? readEnvelope(*value) : std::nullopt;
 }
 
 Document parseDocumentFile(std::string_view path, std::string_view text) {
-  if (isNativePath(path)) {
-    if (auto document = parseNativeFile(text)) return std::move(*document);
-  }
+  if (auto document = parseNativeFile(path, text)) return std::move(*document);
   Document document;
   document.blocks = markdownToBlocks(text);
   return document;

@@ -1,4 +1,4 @@
-// Markdown → blocks → Markdown measured on the CommonMark specification's own examples
+// Markdown → blocks → Markdown measured on the CommonMark suite's own examples
 // (the commonmark-spec package's spec.txt): an example is kept when cmark renders the
 // written Markdown to the same HTML as the original. The test prints the kept share,
 // overall and per section, and fails below the goal or when an example outside the table

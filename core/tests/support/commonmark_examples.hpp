@@ -1,5 +1,5 @@
-// The examples of the CommonMark specification's spec.txt (the commonmark-spec package,
-// found at VELLIT_COMMONMARK_SPEC), for tests that run every one of them.
+// The CommonMark suite's examples, read from the commonmark-spec package's spec.txt (found
+// at VELLIT_COMMONMARK_SPEC), for tests that run every one of them.
 #pragma once
 
 #include <fstream>

@@ -7,6 +7,7 @@
 // cached texts of the rest. The write itself waits for an idle moment after the
 // debounce, so it does not land between a key press and its paint.
 
+import { whenIdle } from '../../editor/frame.js';
 import type { Block, Document } from '../../model/index.js';
 import type { SafeStorage } from '../../theme/stored-preferences.js';
 
@@ -62,16 +63,6 @@ export function sessionJson(record: SessionRecord): string {
   return `{"path":${JSON.stringify(record.path)},"dirty":${record.dirty},"doc":${doc}}`;
 }
 
-/** Runs `work` when the page is idle (or soon, where idle callbacks are missing). */
-function _whenIdle(work: () => void): () => void {
-  if (typeof globalThis.requestIdleCallback === 'function') {
-    const handle = globalThis.requestIdleCallback(work, { timeout: 1000 });
-    return () => globalThis.cancelIdleCallback(handle);
-  }
-  const handle = setTimeout(work, 0);
-  return () => clearTimeout(handle);
-}
-
 /**
  * Writes the working copy 400 ms after the last change, in an idle moment. Each
  * `schedule` replaces the pending write with one of the newer record.
@@ -88,7 +79,7 @@ export class SessionWriter {
     this.#cancel?.();
     let cancelIdle: (() => void) | null = null;
     const timer = setTimeout(() => {
-      cancelIdle = _whenIdle(() => {
+      cancelIdle = whenIdle(() => {
         this.#cancel = null;
         this.#storage.set(SESSION_KEY, sessionJson(record));
       });

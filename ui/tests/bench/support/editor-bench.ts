@@ -109,6 +109,8 @@ export async function keystrokeLatenciesIn(page: Page, blockId: string, areaSele
       area.focus();
       const text = area.firstChild!;
       getSelection()!.collapse(text, Math.floor((text.textContent ?? '').length / 2));
+      // The frame that shows the caret is the click's, not the first keystroke's.
+      await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
     },
     { id: blockId, selector: areaSelector },
   );
@@ -141,6 +143,8 @@ export async function typingLatencies(page: Page, selector: string, offset: numb
         rest -= node.length;
       }
       getSelection()!.collapse(point[0], point[1]);
+      // The frame that shows the caret is the click's, not the first keystroke's.
+      await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
     },
     { selector, offset },
   );

@@ -11,6 +11,7 @@ import type { TmSelect } from '../../../controls/select.js';
 import { highlightCode, renderMermaid, type MermaidEdgeStyle, type MermaidResult } from '../../../engine/index.js';
 import { keepFocus } from '../block-component.js';
 import { drawingMarkup } from '../source/drawing-markup.js';
+import { DrawingWriter } from '../source/drawing-writer.js';
 import { SourceBlock } from '../source/source-block.js';
 import { copyButton, HEADER_ICON_SIZE, viewTabs, type ViewTab } from '../source/source-header.js';
 import { EDGE_STYLES, hasEdgeStyleChoice, resolveEdgeStyle } from './diagram-rules.js';
@@ -76,6 +77,16 @@ export class MermaidBlock extends SourceBlock {
 
   protected override sourceMarkup(text: string): string {
     return highlightCode(text, 'yaml');
+  }
+
+  protected override warmUp(before: string, after: string): void {
+    super.warmUp(before, after);
+    const shown = _draw(this.#drawing, after, this.#edgeStyle);
+    const rehearsed = _draw(null, before, this.#edgeStyle);
+    const host = this.ownerDocument.createElement('div');
+    const writer = new DrawingWriter();
+    writer.write(host, _markup(shown, this.#inlineView));
+    writer.write(host, _markup(rehearsed, this.#inlineView));
   }
 
   override disconnectedCallback(): void {

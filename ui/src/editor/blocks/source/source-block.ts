@@ -1,9 +1,12 @@
 // What the diagram and the equation block share: a plain-text source editor
 // with its own history, a rendered preview, view tabs and a copy button.
 // Every change of the source re-renders synchronously; there is no debounce.
+// So that the first keystrokes are as quick as the rest, a block whose source
+// is shown rehearses a keystroke's work once in an idle moment (see warmUp).
 
 import type { PropertyValues } from 'lit';
 import type { CaretPosition } from '../../editor-context.js';
+import { whenIdle } from '../../frame.js';
 import { BlockComponent } from '../block-component.js';
 import { SourceHistory } from './source-history.js';
 import { SourceLinesView } from './source-lines.js';
@@ -19,6 +22,11 @@ function _shortcutLetter(event: KeyboardEvent): string {
   const key = event.key.toLowerCase();
   if (/^[a-z]$/.test(key)) return key;
   return /^Key[A-Z]$/.test(event.code) ? event.code.slice(3).toLowerCase() : key;
+}
+
+/** The text as it was before its last character was typed (trailing spaces aside). */
+function _withoutLastCharacter(text: string): string {
+  return text.trimEnd().slice(0, -1);
 }
 
 export abstract class SourceBlock extends BlockComponent {
@@ -44,6 +52,8 @@ export abstract class SourceBlock extends BlockComponent {
   /** True while the component is being created: a focus request then does not switch a rendered diagram to editing. */
   #fresh = false;
   #freshTimer: ReturnType<typeof setTimeout> | undefined;
+  /** Cancels the pending warm-up; null before it is scheduled, a no-op once it ran. */
+  #cancelWarmUp: (() => void) | null = null;
 
   /** The class of the source's code element. */
   protected abstract readonly sourceClass: string;
@@ -66,6 +76,8 @@ export abstract class SourceBlock extends BlockComponent {
     this.#history.dispose();
     clearTimeout(this.#copiedTimer);
     clearTimeout(this.#freshTimer);
+    this.#cancelWarmUp?.();
+    this.#cancelWarmUp = null;
     this._copied = false;
   }
 
@@ -85,6 +97,25 @@ export abstract class SourceBlock extends BlockComponent {
     super.updated(changed);
     const area = this.sourceArea();
     if (area && this.#written !== this._source) this.#writeView(area);
+    if (area && this.effectiveMode !== 'preview' && this.#cancelWarmUp === null) {
+      this.#cancelWarmUp = whenIdle(() => {
+        this.#cancelWarmUp = () => {};
+        this.warmUp(_withoutLastCharacter(this._source), this._source);
+      });
+    }
+  }
+
+  /**
+   * Does a keystroke's work once, out of sight: the source's view and the
+   * engine go from `before` to `after`. The browser runs code slowly the
+   * first few times (it compiles it, then optimises what runs often), and
+   * this moves that cost from the user's first keystrokes to an idle moment.
+   */
+  protected warmUp(before: string, after: string): void {
+    const area = this.ownerDocument.createElement('code');
+    const view = new SourceLinesView();
+    view.write(area, this.sourceMarkup(before));
+    view.write(area, this.sourceMarkup(after));
   }
 
   protected sourceArea(): HTMLElement | null {

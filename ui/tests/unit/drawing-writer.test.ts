@@ -70,6 +70,7 @@ describe('DrawingWriter', () => {
     ['a changed child', svg('<rect x="1"/><text>a</text><rect x="3"/>'), svg('<rect x="1"/><text>ab</text><rect x="3"/>')],
     ['an inserted child', svg('<rect x="1"/><rect x="3"/>'), svg('<rect x="1"/><text y="2">new</text><rect x="3"/>')],
     ['a removed child', svg('<rect x="1"/><rect x="2"/><rect x="3"/>'), svg('<rect x="1"/><rect x="3"/>')],
+    ['as many children, shifted by one', svg('<rect x="1"/><rect x="2"/><rect x="3"/>'), svg('<rect x="0"/><rect x="1"/><rect x="2"/>')],
     ['nested elements and text', svg('<g><rect x="1"/></g>a<text>b</text>'), svg('<g><rect x="2"/></g>a<text>b<tspan>c</tspan></text>')],
     ['a new size of the root', svg('<rect x="1"/>'), svg('<rect x="1"/>', '<svg xmlns="http://www.w3.org/2000/svg" width="5">')],
     ['a quoted ">" in a value', svg('<text data-a="x>y">a</text>'), svg('<text data-a="x>y">b</text>')],

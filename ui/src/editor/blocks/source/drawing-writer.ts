@@ -16,6 +16,8 @@ interface Split {
 
 /** Beyond this many inserted and removed children, the drawing is written whole. */
 const _MAX_EDITS = 256;
+/** Up to this many children changed where they stand are replaced there, without searching for moves. */
+const _MAX_REPLACED_IN_PLACE = 32;
 
 /** The index of the `>` that ends the tag starting at `start`, skipping quoted values; -1 when there is none. */
 function _tagEnd(markup: string, start: number): number {
@@ -215,10 +217,32 @@ export class DrawingWriter {
   }
 }
 
+/**
+ * For each of `b`'s items, its own index when `a` holds the same item there,
+ * else -1; null when the lists differ in length or in more than `maxChanged`
+ * places. A keystroke that changes a label without moving anything else
+ * changes a few children in place, and this finds them with one comparison each.
+ */
+function _keptInPlace(a: readonly string[], b: readonly string[], maxChanged: number): Int32Array | null {
+  if (a.length !== b.length) return null;
+  const kept = new Int32Array(b.length);
+  let changed = 0;
+  for (let i = 0; i < b.length; i++) {
+    if (a[i] === b[i]) {
+      kept[i] = i;
+    } else {
+      kept[i] = -1;
+      if (++changed > maxChanged) return null;
+    }
+  }
+  return kept;
+}
+
 function _patchChildren(root: Element, before: Split, after: Split): boolean {
   // When most children changed, writing the whole is as quick as finding the few that stayed.
   const maxEdits = Math.min(_MAX_EDITS, Math.ceil((before.children.length + after.children.length) / 2));
-  const kept = keptItems(before.children, after.children, maxEdits);
+  const kept =
+    _keptInPlace(before.children, after.children, _MAX_REPLACED_IN_PLACE) ?? keptItems(before.children, after.children, maxEdits);
   if (!kept) return false;
   const added: string[] = [];
   kept.forEach((index, i) => {

@@ -24,6 +24,13 @@ function _shortcutLetter(event: KeyboardEvent): string {
   return /^Key[A-Z]$/.test(event.code) ? event.code.slice(3).toLowerCase() : key;
 }
 
+/**
+ * Keystrokes rehearsed before the first: the browser optimises code that
+ * has run several times, and a render runs each of the engine's hot loops
+ * only a few times.
+ */
+const _WARM_UP_ROUNDS = 3;
+
 /** The text as it was before its last character was typed (trailing spaces aside). */
 function _withoutLastCharacter(text: string): string {
   return text.trimEnd().slice(0, -1);
@@ -97,12 +104,15 @@ export abstract class SourceBlock extends BlockComponent {
     super.updated(changed);
     const area = this.sourceArea();
     if (area && this.#written !== this._source) this.#writeView(area);
-    if (area && this.effectiveMode !== 'preview' && this.#cancelWarmUp === null) {
-      this.#cancelWarmUp = whenIdle(() => {
-        this.#cancelWarmUp = () => {};
-        this.warmUp(_withoutLastCharacter(this._source), this._source);
-      });
-    }
+    if (area && this.effectiveMode !== 'preview' && this.#cancelWarmUp === null) this.#warmUpWhenIdle(_WARM_UP_ROUNDS);
+  }
+
+  #warmUpWhenIdle(rounds: number): void {
+    this.#cancelWarmUp = whenIdle(() => {
+      this.#cancelWarmUp = () => {};
+      this.warmUp(_withoutLastCharacter(this._source), this._source);
+      if (rounds > 1) this.#warmUpWhenIdle(rounds - 1);
+    });
   }
 
   /**

@@ -176,11 +176,12 @@ Result<> writeTextFile(const std::string& path, const TextProducer& produce) {
     case TargetKind::HardLinked: return writeHardLinked(target.path, produce);
     // Writing to them directly gives the system's own answer.
     case TargetKind::NotRegular: return writeInPlace(path, produce);
-    // A file the user may not change is refused, as a direct write would be.
     case TargetKind::NotWritable:
-    case TargetKind::Unreachable: return systemFailure(target.error);
+    case TargetKind::Unreachable: break;
   }
-  return systemFailure(EINVAL);
+  // A file the user may not change, or a path that cannot be looked at, is refused as a
+  // direct write would be.
+  return systemFailure(target.error);
 }
 
 }  // namespace vellit::files

@@ -3,25 +3,25 @@
 #include <sys/file.h>
 #include <signal.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <functional>
-#include <iterator>
 #include <optional>
 #include <random>
 #include <thread>
 #include <vector>
 
+#include "file_test_folder.hpp"
 #include "files/text_files.hpp"
 #include "files/unique_fd.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
+using vellit::testing::bytesOf;
+using vellit::testing::putBytes;
+using vellit::testing::unprivileged;
 using vellit::files::readTextFile;
 using vellit::files::writeTextFile;
 
@@ -30,47 +30,7 @@ std::string saveError(const fs::path& path, std::string_view contents) {
   return writeTextFile(path.string(), contents).error;
 }
 
-constexpr uid_t kNobody = 65534;
-
-std::string bytesOf(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void putBytes(const fs::path& path, std::string_view bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
-// Runs `body` in a child process without the rights of root (as the user nobody when
-// the tests run as root), so permission checks apply; true when it exited with 0.
-bool unprivileged(const std::function<bool()>& body) {
-  const pid_t child = ::fork();
-  if (child == 0) {
-    if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(2);
-    ::_exit(body() ? 0 : 1);
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-class TextFiles : public ::testing::Test {
- protected:
-  void SetUp() override {
-    char name[] = "/tmp/vellit-files-XXXXXX";
-    folder_ = ::mkdtemp(name);
-    fs::permissions(folder_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                 fs::perms::others_read | fs::perms::others_exec);
-  }
-  void TearDown() override {
-    fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add);
-    fs::remove_all(folder_);
-  }
-  fs::path at(const std::string& name) const { return folder_ / name; }
-  std::size_t entries() const { return std::distance(fs::directory_iterator(folder_), fs::directory_iterator()); }
-
-  fs::path folder_;
-};
+class TextFiles : public vellit::testing::FileTestFolder {};
 
 TEST_F(TextFiles, ReadsTheBytesAsTheyAre) {
   const std::string cases[] = {

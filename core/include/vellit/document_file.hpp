@@ -50,19 +50,18 @@ class NativeFileWriter {
  public:
   NativeFileWriter(TextSink sink, std::optional<std::string> emoji, std::optional<std::string> cover,
                    std::size_t chunkBytes = kTextChunkBytes);
+  // Writes the whole text into `whole` instead, handing nothing on.
+  NativeFileWriter(std::string& whole, std::optional<std::string> emoji, std::optional<std::string> cover);
   void add(const Block& block);
   // Closes the envelope and hands on the rest of the text; add nothing after it.
   void finish();
 
  private:
   void writeHead(std::string_view title);
-  void handOnWhenFull();
 
-  TextSink sink_;
+  ChunkedText file_;
   std::optional<std::string> emoji_;
   std::optional<std::string> cover_;
-  std::size_t chunkBytes_;
-  std::string pending_;
   bool headWritten_ = false;
   bool anyBlock_ = false;
 };

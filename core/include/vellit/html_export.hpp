@@ -33,6 +33,8 @@ std::string documentToHtml(const Document& document);
 class HtmlPageWriter {
  public:
   explicit HtmlPageWriter(TextSink sink, std::size_t chunkBytes = kTextChunkBytes);
+  // Writes the whole page into `whole` instead, handing nothing on.
+  explicit HtmlPageWriter(std::string& whole);
   ~HtmlPageWriter();
   HtmlPageWriter(const HtmlPageWriter&) = delete;
   HtmlPageWriter& operator=(const HtmlPageWriter&) = delete;
@@ -43,11 +45,8 @@ class HtmlPageWriter {
  private:
   struct Body;
   void writeHead(std::string title);
-  void handOnWhenFull();
 
-  TextSink sink_;
-  std::size_t chunkBytes_;
-  std::string pending_;
+  ChunkedText page_;
   std::unique_ptr<Body> body_;
   bool headWritten_ = false;
 };

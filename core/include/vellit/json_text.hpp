@@ -17,11 +17,11 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "vellit/chunked_text.hpp"
 #include "vellit/model.hpp"
 
 namespace vellit {
@@ -78,13 +78,6 @@ std::size_t blockJsonLength(const Block& block, int indent, std::size_t depth, s
 std::string blocksToJsonText(const std::vector<Block>& blocks);
 std::string documentToJsonText(const Document& document);
 
-// Takes a text piece by piece, in order.
-using TextSink = std::function<void(std::string_view)>;
-
-// How much text the streamed writers gather before handing it on: handing a piece on costs
-// little at this size, and it is small beside any text worth streaming.
-inline constexpr std::size_t kTextChunkBytes = 64 * 1024;
-
 // A block list written as its blocks arrive, as JSON arrays of whole blocks: an array is
 // handed to the sink once it holds `chunkBytes` or more (a block longer than that ends
 // the array it joins), the last one by finish(). Each array is what blocksToJsonText
@@ -98,9 +91,7 @@ class BlockJsonChunks {
   void finish();
 
  private:
-  TextSink sink_;
-  std::size_t chunkBytes_;
-  std::string pending_;
+  ChunkedText arrays_;
 };
 
 }  // namespace vellit

@@ -33,6 +33,8 @@ std::string blocksToMarkdown(const std::vector<Block>& blocks);
 class MarkdownWriter {
  public:
   explicit MarkdownWriter(TextSink sink, std::size_t chunkBytes = kTextChunkBytes);
+  // Writes the whole text into `whole` instead, handing nothing on.
+  explicit MarkdownWriter(std::string& whole);
   ~MarkdownWriter();
   MarkdownWriter(const MarkdownWriter&) = delete;
   MarkdownWriter& operator=(const MarkdownWriter&) = delete;
@@ -42,12 +44,9 @@ class MarkdownWriter {
 
  private:
   struct Layout;
-  void handOnWhenFull();
 
-  TextSink sink_;
-  std::size_t chunkBytes_;
+  ChunkedText text_;
   std::unique_ptr<Layout> layout_;
-  bool handedOn_ = false;
 };
 
 // The Markdown form of one block's inline HTML: bold, italic, code and links become

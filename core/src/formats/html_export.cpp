@@ -153,7 +153,7 @@ void appendBlocksHtml(std::string& out, const std::vector<BlockView>& blocks, st
 
 std::string documentToHtml(const Document& document) {
   std::string page;
-  HtmlPageWriter writer([&page](std::string_view piece) { page += piece; }, SIZE_MAX);
+  HtmlPageWriter writer(page);
   for (const auto& block : document.blocks) writer.add(block);
   writer.finish();
   return page;
@@ -165,23 +165,26 @@ struct HtmlPageWriter::Body {
 };
 
 HtmlPageWriter::HtmlPageWriter(TextSink sink, std::size_t chunkBytes)
-    : sink_(std::move(sink)), chunkBytes_(chunkBytes), body_(std::make_unique<Body>(pending_)) {}
+    : page_(std::move(sink), chunkBytes), body_(std::make_unique<Body>(page_.text())) {}
+
+HtmlPageWriter::HtmlPageWriter(std::string& whole) : page_(whole), body_(std::make_unique<Body>(page_.text())) {}
 
 HtmlPageWriter::~HtmlPageWriter() = default;
 
 void HtmlPageWriter::writeHead(std::string title) {
   if (title.empty()) title = "Untitled";
-  pending_ +=
+  std::string& out = page_.text();
+  out +=
       "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
       // Nothing in the page runs or loads but its pictures, whatever its content.
       "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; style-src 'unsafe-inline'; "
       "img-src * data: file:\">\n"
       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
       "<meta name=\"generator\" content=\"Tamsel Vellit Lite\">\n<title>";
-  formats::appendEscapedHtmlText(pending_, title);
-  pending_ += "</title>\n<style>\n";
-  pending_ += formats::exportStyleSheet();
-  pending_ += "</style>\n</head>\n<body>\n<main class=\"vl-document\">\n";
+  formats::appendEscapedHtmlText(out, title);
+  out += "</title>\n<style>\n";
+  out += formats::exportStyleSheet();
+  out += "</style>\n</head>\n<body>\n<main class=\"vl-document\">\n";
   headWritten_ = true;
 }
 
@@ -189,21 +192,14 @@ void HtmlPageWriter::add(const Block& block) {
   // Only a leading title block names the page.
   if (!headWritten_) writeHead(block.type == "title" ? documentTitle({block}) : std::string());
   body_->runs.add(formats::BlockView::of(block));
-  handOnWhenFull();
+  page_.handOnWhenFull();
 }
 
 void HtmlPageWriter::finish() {
   if (!headWritten_) writeHead({});
   body_->runs.finish();
-  pending_ += "</main>\n</body>\n</html>\n";
-  sink_(pending_);
-  pending_.clear();
-}
-
-void HtmlPageWriter::handOnWhenFull() {
-  if (pending_.size() < chunkBytes_) return;
-  sink_(pending_);
-  pending_.clear();
+  page_.text() += "</main>\n</body>\n</html>\n";
+  page_.flush();
 }
 
 }  // namespace vellit

@@ -388,19 +388,19 @@ std::string documentToJsonText(const Document& document) {
   return out;
 }
 
-BlockJsonChunks::BlockJsonChunks(TextSink sink, std::size_t chunkBytes) : sink_(std::move(sink)), chunkBytes_(chunkBytes) {}
+BlockJsonChunks::BlockJsonChunks(TextSink sink, std::size_t chunkBytes) : arrays_(std::move(sink), chunkBytes) {}
 
 void BlockJsonChunks::add(const Block& block) {
-  pending_ += pending_.empty() ? '[' : ',';
-  appendBlockJson(pending_, block, 0, 1);
-  if (pending_.size() >= chunkBytes_) finish();
+  std::string& array = arrays_.text();
+  array += array.empty() ? '[' : ',';
+  appendBlockJson(array, block, 0, 1);
+  if (arrays_.full()) finish();
 }
 
 void BlockJsonChunks::finish() {
-  if (pending_.empty()) return;
-  pending_ += ']';
-  sink_(pending_);
-  pending_.clear();
+  if (arrays_.text().empty()) return;
+  arrays_.text() += ']';
+  arrays_.flush();
 }
 
 }  // namespace vellit

@@ -391,7 +391,8 @@ void appendIndented(std::string& out, std::string_view text, std::size_t spaces)
 // arrives; finish() ends the text with exactly one.
 class BlockLayout {
  public:
-  BlockLayout(std::size_t nesting, formats::InlineScratch& scratch) : context_{0, nesting, &scratch} {}
+  BlockLayout(std::string& out, std::size_t nesting, formats::InlineScratch& scratch)
+      : out_(out), context_{0, nesting, &scratch} {}
 
   void add(const BlockView& block) {
     if (previous_) separate(block);
@@ -425,14 +426,10 @@ class BlockLayout {
     if (listItem) previousContent_ = block.content;
   }
 
-  // The text written so far; its line feeds at the end may yet be followed by a blank line.
-  std::string& text() { return out_; }
-
-  // The text ending in one line feed (none when it is empty).
-  std::string finish() {
+  // Ends the text in one line feed (none when it is empty).
+  void finish() {
     while (!out_.empty() && out_.back() == '\n') out_.pop_back();
     if (!out_.empty()) out_ += '\n';
-    return std::move(out_);
   }
 
  private:
@@ -450,7 +447,7 @@ class BlockLayout {
     if (!runContinues && !emptyItemWithChildren) out_ += '\n';
   }
 
-  std::string out_;
+  std::string& out_;
   std::string text_;
   ExportContext context_;
   // The columns at which the blocks nested under the last item of each depth start: three
@@ -465,52 +462,49 @@ class BlockLayout {
 
 std::string exportBlocks(const std::vector<BlockView>& blocks, std::size_t nesting,
                          formats::InlineScratch& scratch) {
-  BlockLayout layout(nesting, scratch);
+  std::string out;
+  BlockLayout layout(out, nesting, scratch);
   for (const auto& block : blocks) layout.add(block);
-  return layout.finish();
+  layout.finish();
+  return out;
 }
 
 }  // namespace
 
 std::string blocksToMarkdown(const std::vector<Block>& blocks) {
   std::string text;
-  MarkdownWriter writer([&text](std::string_view piece) { text += piece; }, SIZE_MAX);
+  MarkdownWriter writer(text);
   for (const auto& block : blocks) writer.add(block);
   writer.finish();
   return text;
 }
 
 struct MarkdownWriter::Layout {
+  explicit Layout(std::string& out) : blocks(out, 0, scratch) {}
   formats::InlineScratch scratch;
-  BlockLayout blocks{0, scratch};
+  BlockLayout blocks;
 };
 
 MarkdownWriter::MarkdownWriter(TextSink sink, std::size_t chunkBytes)
-    : sink_(std::move(sink)), chunkBytes_(chunkBytes), layout_(std::make_unique<Layout>()) {}
+    : text_(std::move(sink), chunkBytes), layout_(std::make_unique<Layout>(text_.text())) {}
+
+MarkdownWriter::MarkdownWriter(std::string& whole) : text_(whole), layout_(std::make_unique<Layout>(text_.text())) {}
 
 MarkdownWriter::~MarkdownWriter() = default;
 
 void MarkdownWriter::add(const Block& block) {
   layout_->blocks.add(BlockView::of(block));
-  handOnWhenFull();
+  // The line feeds at the end stay: the next block may follow them with a blank line, or
+  // the end of the text replace them by one.
+  const std::string& text = text_.text();
+  text_.handOnWhenFull(text.find_last_not_of('\n') + 1);  // 0 when only line feeds
 }
 
 void MarkdownWriter::finish() {
-  std::string rest = layout_->blocks.finish();
+  layout_->blocks.finish();
   // The pieces handed on end in text, which the text's one last line feed follows.
-  if (rest.empty() && handedOn_) rest = "\n";
-  if (!rest.empty()) sink_(rest);
-}
-
-// Hands on the text up to its last line feeds, which the next block may follow with a
-// blank line or the end of the text replace by one.
-void MarkdownWriter::handOnWhenFull() {
-  std::string& text = layout_->blocks.text();
-  const std::size_t end = text.find_last_not_of('\n') + 1;  // 0 when only line feeds
-  if (end < chunkBytes_ || end == 0) return;
-  sink_(std::string_view(text).substr(0, end));
-  text.erase(0, end);
-  handedOn_ = true;
+  if (text_.text().empty() && text_.handedOn()) text_.text() = "\n";
+  text_.flush();
 }
 
 }  // namespace vellit

@@ -102,7 +102,7 @@ std::string writeEnvelope(const Document& document) {
     length += 6 + blockJsonLength(document.blocks[i], 2, 2, scratch);
   std::string out;
   out.reserve(length);
-  NativeFileWriter writer([&out](std::string_view chunk) { out += chunk; }, document.emoji, document.cover);
+  NativeFileWriter writer(out, document.emoji, document.cover);
   for (const auto& block : document.blocks) writer.add(block);
   writer.finish();
   return out;
@@ -133,14 +133,18 @@ std::string serializeDocumentFile(std::string_view path, const Document& documen
 
 NativeFileWriter::NativeFileWriter(TextSink sink, std::optional<std::string> emoji, std::optional<std::string> cover,
                                    std::size_t chunkBytes)
-    : sink_(std::move(sink)), emoji_(std::move(emoji)), cover_(std::move(cover)), chunkBytes_(chunkBytes) {}
+    : file_(std::move(sink), chunkBytes), emoji_(std::move(emoji)), cover_(std::move(cover)) {}
+
+NativeFileWriter::NativeFileWriter(std::string& whole, std::optional<std::string> emoji, std::optional<std::string> cover)
+    : file_(whole), emoji_(std::move(emoji)), cover_(std::move(cover)) {}
 
 void NativeFileWriter::writeHead(std::string_view title) {
-  pending_ += "{\n  \"format\": \"tamsel-vellit\",\n  \"version\": 1,";
-  appendMember(pending_, "title", title);
-  if (emoji_) appendMember(pending_, "emoji", *emoji_);
-  if (cover_) appendMember(pending_, "cover", *cover_);
-  pending_ += "\n  \"blocks\": ";
+  std::string& out = file_.text();
+  out += "{\n  \"format\": \"tamsel-vellit\",\n  \"version\": 1,";
+  appendMember(out, "title", title);
+  if (emoji_) appendMember(out, "emoji", *emoji_);
+  if (cover_) appendMember(out, "cover", *cover_);
+  out += "\n  \"blocks\": ";
   headWritten_ = true;
 }
 
@@ -153,23 +157,17 @@ void NativeFileWriter::add(const Block& block) {
     }
     writeHead({});
   }
-  pending_ += anyBlock_ ? ",\n    " : "[\n    ";
+  std::string& out = file_.text();
+  out += anyBlock_ ? ",\n    " : "[\n    ";
   anyBlock_ = true;
-  appendBlockJson(pending_, block, 2, 2);
-  handOnWhenFull();
+  appendBlockJson(out, block, 2, 2);
+  file_.handOnWhenFull();
 }
 
 void NativeFileWriter::finish() {
   if (!headWritten_) writeHead({});
-  pending_ += anyBlock_ ? "\n  ]\n}" : "[]\n}";
-  sink_(pending_);
-  pending_.clear();
-}
-
-void NativeFileWriter::handOnWhenFull() {
-  if (pending_.size() < chunkBytes_) return;
-  sink_(pending_);
-  pending_.clear();
+  file_.text() += anyBlock_ ? "\n  ]\n}" : "[]\n}";
+  file_.flush();
 }
 
 Block makeTitleBlock(std::string_view text) {

@@ -6,9 +6,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
 
+#include "files/file_targets.hpp"
 #include "files/os_error.hpp"
 #include "files/temporary_files.hpp"
 #include "files/unique_fd.hpp"
@@ -18,8 +17,6 @@ namespace vellit::files {
 
 namespace {
 
-// The most symbolic links followed before giving up, as the kernel does.
-constexpr int kMaxLinkHops = 40;
 // Bytes handed to one read or write call.
 constexpr std::size_t kChunk = std::size_t{1} << 20;
 
@@ -53,48 +50,7 @@ Result<std::string> readAll(int fd, std::size_t expectedSize) {
   }
 }
 
-std::string folderOf(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string nameOf(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// The file a write to a path that does not exist lands in: symbolic links are followed
-// to their last target, which the write then creates, as opening the path would.
-std::string followDanglingLinks(const std::string& path) {
-  std::string current = path;
-  for (int hop = 0; hop < kMaxLinkHops; ++hop) {
-    char target[PATH_MAX];
-    const ssize_t length = ::readlink(current.c_str(), target, sizeof target);
-    if (length < 0 || static_cast<std::size_t>(length) == sizeof target) return current;
-    const std::string link(target, static_cast<std::size_t>(length));
-    current = link.starts_with('/') ? link : folderOf(current) + "/" + link;
-  }
-  return current;  // a loop: opening it reports the system's error
-}
-
-// The real path of an existing file, links (including /proc's) resolved.
-std::string realPathOf(const std::string& path) {
-  char* resolved = ::realpath(path.c_str(), nullptr);
-  if (resolved == nullptr) return path;
-  std::string copy = resolved;
-  std::free(resolved);
-  return copy;
-}
-
-void syncFolder(const std::string& folder) {
-  UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (fd.valid()) ::fsync(fd.get());  // the rename is durable once the folder is; failure changes nothing
-}
-
 bool noUnnamedFiles(int error) { return error == EOPNOTSUPP || error == EISDIR || error == EINVAL; }
-// A folder that refuses new files may still let an existing file be rewritten.
-bool refusesNewFiles(int error) { return error == EACCES || error == EPERM || error == EROFS; }
 
 // Runs the producer once, its pieces written to `fd`; `size` counts the bytes written.
 Result<> writeProduced(int fd, const TextProducer& produce, std::size_t* size = nullptr) {
@@ -155,11 +111,7 @@ Result<> fillAndReplace(Temporary& temporary, const std::string& target, const s
                         const TextProducer& produce) {
   const std::string folder = folderOf(target);
   if (existing != nullptr) {
-    if (::fchmod(temporary.fd.get(), existing->st_mode & 07777) != 0) return systemFailure(errno);
-    if (existing->st_uid != ::geteuid() || existing->st_gid != ::getegid()) {
-      // Keeps the owner and group where the system allows it; otherwise the writer owns the file.
-      [[maybe_unused]] const int ignored = ::fchown(temporary.fd.get(), existing->st_uid, existing->st_gid);
-    }
+    if (const int error = takeOverModeAndOwner(temporary.fd.get(), *existing)) return systemFailure(error);
   }
   if (auto written = writeProduced(temporary.fd.get(), produce); !written.ok()) return written;
   if (::fsync(temporary.fd.get()) != 0) return systemFailure(errno);
@@ -216,20 +168,20 @@ Result<> writeTextFile(const std::string& path, std::string_view contents) {
 }
 
 Result<> writeTextFile(const std::string& path, const TextProducer& produce) {
-  struct stat existing {};
-  if (::stat(path.c_str(), &existing) != 0) {
-    if (errno != ENOENT) return systemFailure(errno);
-    // A new file, perhaps named through a dangling symbolic link. A missing folder
-    // reports itself when the temporary file cannot be made.
-    return replaceRegularFile(followDanglingLinks(path), nullptr, produce);
+  const WriteTarget target = writeTargetOf(path);
+  switch (target.kind) {
+    // A missing folder reports itself when the temporary file cannot be made.
+    case TargetKind::New: return replaceRegularFile(target.path, nullptr, produce);
+    case TargetKind::Replaceable: return replaceRegularFile(target.path, &target.existing, produce);
+    case TargetKind::HardLinked: return writeHardLinked(target.path, produce);
+    // Writing to them directly gives the system's own answer.
+    case TargetKind::NotRegular: return writeInPlace(path, produce);
+    case TargetKind::NotWritable:
+    case TargetKind::Unreachable: break;
   }
-  // Pipes, devices and folders: writing to them directly gives the system's own answer.
-  if (!S_ISREG(existing.st_mode)) return writeInPlace(path, produce);
-  // A file the user may not change is refused, as a direct write would be.
-  if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) return systemFailure(errno);
-  const std::string target = realPathOf(path);
-  if (existing.st_nlink > 1) return writeHardLinked(target, produce);
-  return replaceRegularFile(target, &existing, produce);
+  // A file the user may not change, or a path that cannot be looked at, is refused as a
+  // direct write would be.
+  return systemFailure(target.error);
 }
 
 }  // namespace vellit::files

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "files/file_replacement.hpp"
+
 namespace vellit::host {
 
 namespace {
@@ -19,11 +21,27 @@ GtkPrintSettings* pdfFileSettings(const char* uri) {
   return settings;
 }
 
+// The file URI GTK's printer takes for `path`, or GLib's reason it has none (a relative path).
+Result<std::string> uriOf(const std::string& path) {
+  GError* error = nullptr;
+  gchar* uri = g_filename_to_uri(path.c_str(), nullptr, &error);
+  if (uri == nullptr) {
+    std::string reason = error->message;
+    g_error_free(error);
+    return Result<std::string>::failure(std::move(reason));
+  }
+  std::string copy = uri;
+  g_free(uri);
+  return Result<std::string>::success(std::move(copy));
+}
+
 }  // namespace
 
 struct GtkPrintToPdf::Job {
   GtkPrintToPdf& printer;
   Printed done;
+  // The file being printed, put in the target's place only once it is whole.
+  files::FileReplacement file;
   std::optional<std::string> error;
 };
 
@@ -31,20 +49,17 @@ void GtkPrintToPdf::printToPdf(const std::string& path, Printed done) {
   if (view_ == nullptr) return done(std::string(kNoWindowText));
   if (printing_) return done(std::string(kBusyText));
 
-  GError* error = nullptr;
-  gchar* uri = g_filename_to_uri(path.c_str(), nullptr, &error);  // refuses a relative path
-  if (uri == nullptr) {
-    std::string reason = error->message;
-    g_error_free(error);
-    return done(std::move(reason));
-  }
-  GtkPrintSettings* settings = pdfFileSettings(uri);
-  g_free(uri);
+  if (auto checked = uriOf(path); !checked.ok()) return done(std::move(checked.error));  // a relative path
+  auto file = files::FileReplacement::begin(path);
+  if (!file.ok()) return done(std::move(file.error));
+  auto uri = uriOf(file.value.writePath());
+  if (!uri.ok()) return done(std::move(uri.error));
+  GtkPrintSettings* settings = pdfFileSettings(uri.value.c_str());
 
   WebKitPrintOperation* operation = webkit_print_operation_new(view_);
   webkit_print_operation_set_print_settings(operation, settings);
   g_object_unref(settings);
-  auto* job = new Job{*this, std::move(done), std::nullopt};
+  auto* job = new Job{*this, std::move(done), std::move(file.value), std::nullopt};
   g_signal_connect(operation, "failed", G_CALLBACK(onFailed), job);
   g_signal_connect(operation, "finished", G_CALLBACK(onFinished), job);
   printing_ = true;
@@ -60,7 +75,12 @@ void GtkPrintToPdf::onFinished(WebKitPrintOperation* operation, gpointer data) {
   std::unique_ptr<Job> job(static_cast<Job*>(data));
   job->printer.printing_ = false;
   g_object_unref(operation);
-  job->done(std::move(job->error));
+  if (job->error) {
+    job->file.discard();
+    return job->done(std::move(job->error));
+  }
+  auto placed = job->file.commit();
+  job->done(placed.ok() ? std::nullopt : std::optional<std::string>(std::move(placed.error)));
 }
 
 }  // namespace vellit::host

@@ -13,8 +13,9 @@ class DocumentPrinter {
   // Answers once, on the main thread: nothing when the file is written, else the reason.
   using Printed = std::function<void(std::optional<std::string> error)>;
   virtual ~DocumentPrinter() = default;
-  // Prints the page as it is now, every page, into the PDF file at `path` (replacing it),
-  // without a dialog.
+  // Prints the page as it is now, every page, into the PDF file at `path`, without a
+  // dialog. A file already there is replaced only once the new one is whole: a failed
+  // export leaves it as it was.
   virtual void printToPdf(const std::string& path, Printed done) = 0;
 };
 

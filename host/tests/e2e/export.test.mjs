@@ -2,7 +2,7 @@
 // dialog answered with real keys, the file written where it was asked for.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { existsSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { chmodSync, existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
@@ -91,4 +91,18 @@ test('the print command refuses a path it cannot write, with the reason', async 
   assert.match(refused.error, /missing-folder\/report\.pdf.*No such file or directory/);
   assert.match((await invoke(session.driver, 'print_to_pdf', { path: 'report.pdf' })).error, /not an absolute path/);
   assert.equal(existsSync(missing), false);
+});
+
+test('a PDF export over an existing file replaces it whole, keeping its mode, and clears what a killed export left', async () => {
+  const place = join(folder, 'replaced');
+  mkdirSync(place);
+  const pdf = join(place, 'earlier.pdf');
+  writeFileSync(pdf, 'an earlier export');
+  chmodSync(pdf, 0o640);
+  writeFileSync(join(place, '.earlier.pdf.vellit-Ab12Cd34'), '%PDF-1.5 half of a killed export');
+  const printed = await invoke(session.driver, 'print_to_pdf', { path: pdf });
+  assert.equal(printed.error, undefined);
+  assert.equal(readFileSync(pdf).subarray(0, 4).toString(), '%PDF');
+  assert.equal(statSync(pdf).mode & 0o777, 0o640);
+  assert.deepEqual(readdirSync(place), ['earlier.pdf']);
 });

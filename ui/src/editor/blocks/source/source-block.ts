@@ -1,8 +1,8 @@
 // What the diagram and the equation block share: a plain-text source editor
 // with its own history, a rendered preview, view tabs and a copy button.
 // Every change of the source re-renders synchronously; there is no debounce.
-// So that the first keystrokes are as quick as the rest, a block whose source
-// is shown rehearses a keystroke's work once in an idle moment (see warmUp).
+// So that the first keystrokes are nearer the speed of the rest, a block whose
+// source is shown rehearses a keystroke's work in idle moments (see warmUp).
 
 import type { PropertyValues } from 'lit';
 import type { CaretPosition } from '../../editor-context.js';
@@ -24,11 +24,7 @@ function _shortcutLetter(event: KeyboardEvent): string {
   return /^Key[A-Z]$/.test(event.code) ? event.code.slice(3).toLowerCase() : key;
 }
 
-/**
- * Keystrokes rehearsed before the first: the browser optimises code that
- * has run several times, and a render runs each of the engine's hot loops
- * only a few times.
- */
+/** Keystrokes rehearsed before the first, one per idle moment: the browser optimises code once it has run several times. */
 const _WARM_UP_ROUNDS = 3;
 
 /** The text as it was before its last character was typed (trailing spaces aside). */

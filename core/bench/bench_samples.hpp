@@ -4,15 +4,28 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "../tests/support/source_paths.hpp"
+
 namespace vellit::bench {
 
-inline std::string readSample(const char* name) {
-  const auto path = std::filesystem::path(__FILE__).parent_path() / "samples" / name;
+// The file's bytes; a missing input stops the run rather than measuring an empty text.
+inline std::string readInput(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read benchmark input " + path.string());
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline std::string readSample(const char* name) {
+  return readInput(vellit::testing::sourceFolder(VELLIT_CORE_BENCH_DIR) / "samples" / name);
+}
+
+// A format test fixture (core/tests/fixtures/).
+inline std::string readFixture(const char* name) {
+  return readInput(vellit::testing::testsFolder() / "fixtures" / name);
 }
 
 // The sample repeated until it is at least `bytes` long.

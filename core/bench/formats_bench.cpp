@@ -8,10 +8,9 @@
 #include <benchmark/benchmark.h>
 #include <cmark.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "bench_samples.hpp"
 #include "vellit/document_file.hpp"
 #include "vellit/json_text.hpp"
 #include "vellit/markdown.hpp"
@@ -21,15 +20,9 @@ namespace {
 constexpr std::size_t kMegabyte = 1024 * 1024;
 constexpr std::size_t kNativeBlocks = 20000;
 
-// The format fixture that holds every block type, found from this file's place.
+// The format fixture that holds every block type.
 const std::string& everyConstruct() {
-  static const std::string text = [] {
-    const std::string here = __FILE__;
-    std::ifstream in(here.substr(0, here.rfind('/')) + "/../tests/fixtures/every-block-type.md", std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
-  }();
+  static const std::string text = vellit::bench::readFixture("every-block-type.md");
   return text;
 }
 

@@ -3,10 +3,9 @@
 // block HTML.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "bench_samples.hpp"
 #include "../src/formats/html_sanitize.hpp"
 #include "vellit/document_file.hpp"
 #include "vellit/html_export.hpp"
@@ -19,11 +18,8 @@ constexpr std::size_t kMegabyte = 1024 * 1024;
 // The export fixture (every block type, hostile content) repeated to kBlocks blocks.
 const vellit::Document& document() {
   static const vellit::Document repeated = [] {
-    const std::string here = __FILE__;
-    std::ifstream in(here.substr(0, here.rfind('/')) + "/../tests/fixtures/html-export.tamselvellit", std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    const vellit::Document one = vellit::parseDocumentFile("bench.tamselvellit", text.str());
+    const vellit::Document one =
+        vellit::parseDocumentFile("bench.tamselvellit", vellit::bench::readFixture("html-export.tamselvellit"));
     vellit::Document many;
     while (many.blocks.size() < kBlocks) many.blocks.insert(many.blocks.end(), one.blocks.begin(), one.blocks.end());
     many.blocks.resize(kBlocks);

@@ -9,10 +9,11 @@
 #include <vector>
 
 #include "vellit/equation.hpp"
+#include "support/source_paths.hpp"
 
 namespace {
 
-const std::filesystem::path kCorpus = std::filesystem::path(__FILE__).parent_path() / "corpus" / "equations.tex";
+const std::filesystem::path kCorpus = vellit::testing::testsFolder() / "corpus" / "equations.tex";
 
 std::vector<std::string> corpusFormulas() {
   std::ifstream in(kCorpus);

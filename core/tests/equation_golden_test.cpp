@@ -10,10 +10,11 @@
 #include <sstream>
 
 #include "vellit/equation.hpp"
+#include "support/source_paths.hpp"
 
 namespace {
 
-const std::filesystem::path kGoldenDir = std::filesystem::path(__FILE__).parent_path() / "golden" / "equation";
+const std::filesystem::path kGoldenDir = vellit::testing::testsFolder() / "golden" / "equation";
 
 struct GoldenCase {
   const char* name;

@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "support/mermaid_test_support.hpp"
+#include "support/source_paths.hpp"
 
 namespace vellit {
 namespace {
@@ -22,7 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::attribute;
 
-fs::path corpusFolder() { return fs::path(__FILE__).parent_path() / "corpus" / "mermaid"; }
+fs::path corpusFolder() { return vellit::testing::testsFolder() / "corpus" / "mermaid"; }
 
 std::string readFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);

@@ -12,13 +12,14 @@
 #include <sstream>
 
 #include "support/mermaid_test_support.hpp"
+#include "support/source_paths.hpp"
 
 namespace vellit {
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path goldenFolder() { return fs::path(__FILE__).parent_path() / "golden" / "mermaid"; }
+fs::path goldenFolder() { return vellit::testing::testsFolder() / "golden" / "mermaid"; }
 
 std::string readFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);

@@ -9,6 +9,7 @@
 #include "../src/mermaid/diagram_source.hpp"
 #include "../src/mermaid/mindmap/mindmap_model.hpp"
 #include "support/mermaid_test_support.hpp"
+#include "support/source_paths.hpp"
 
 namespace vellit::mermaid {
 namespace {
@@ -109,7 +110,7 @@ TEST(MermaidMindmap, DeepNestingNeedsNoRecursion) {
 // Mindmap nodes carry no class the corpus checker could find, so their boxes are checked
 // here, on the laid-out model of every mindmap of the corpus.
 TEST(MermaidMindmap, NoTwoNodesOfTheCorpusOverlap) {
-  const auto folder = std::filesystem::path(__FILE__).parent_path() / "corpus" / "mermaid";
+  const auto folder = vellit::testing::testsFolder() / "corpus" / "mermaid";
   int sources = 0;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     const std::string name = entry.path().filename().string();

@@ -253,8 +253,9 @@ TEST(EquationFamilies, NamesUnknownCommandsInANote) {
     EXPECT_EQ(texts(result.value.svg), c.shown);
     EXPECT_EQ(count(result.value.svg, "class=\"tm-equation__unknown\" "), 0);
     // An unknown environment draws its cells; an unknown command draws its name in red.
-    if (std::string_view(c.note).find("\\begin") == std::string_view::npos && *c.note != '\0')
+    if (std::string_view(c.note).find("\\begin") == std::string_view::npos && *c.note != '\0') {
       EXPECT_NE(result.value.svg.find("fill=\"#dc2626\""), std::string::npos);
+    }
   }
 }
 

@@ -193,7 +193,9 @@ TEST(MermaidFlowchartParse, MarkdownStringsLoseTheirMarkersAndWrap) {
   for (const auto& [text, label] : cases) {
     auto model = parse("graph TD\nA[\"" + std::string(text) + "\"] -->|\"" + std::string(text) + "\"| B");
     EXPECT_EQ(model.nodes[0].label, label) << text;
-    if (text.find(":fa-") == std::string_view::npos) EXPECT_EQ(model.edges.at(0).label, label) << text;
+    if (text.find(":fa-") == std::string_view::npos) {
+      EXPECT_EQ(model.edges.at(0).label, label) << text;
+    }
   }
 }
 

@@ -148,7 +148,9 @@ TEST(MermaidGantt, DatesReadInTheChartsFormat) {
   for (const auto& [text, format, day] : cases) {
     const auto read = ganttDateIn(text, format);
     ASSERT_EQ(read.has_value(), day.has_value()) << text << " as " << format;
-    if (day) EXPECT_NEAR(*read, *day, 1e-9) << text << " as " << format;
+    if (day) {
+      EXPECT_NEAR(*read, *day, 1e-9) << text << " as " << format;
+    }
   }
 }
 

@@ -47,7 +47,9 @@ TEST(MermaidKanban, PriorityColoursAndMetaLines) {
     const std::string svg = svgOf("kanban\nTodo\n  Task " + std::string(meta));
     const auto rects = tagsNamed(svg, "rect");
     EXPECT_EQ(rects.size(), colour.empty() ? 2u : 3u) << meta;
-    if (!colour.empty()) EXPECT_EQ(attribute(rects[2], "fill"), colour) << meta;
+    if (!colour.empty()) {
+      EXPECT_EQ(attribute(rects[2], "fill"), colour) << meta;
+    }
     EXPECT_EQ(texts(svg, "tm-mermaid__kanban-meta"), (std::vector<std::string>{std::string(line)})) << meta;
     EXPECT_EQ(texts(svg, "tm-mermaid__kanban-card-text"), (std::vector<std::string>{"Task"})) << meta;
   }

@@ -25,15 +25,16 @@ enum class Kind { Markdown, Native, Html };
 struct KindName {
   std::string_view name;  // as --to takes it
   Kind kind;
-  // A path of this kind, to read "-" by.
-  std::string_view standIn;
 };
 
 constexpr std::array<KindName, 3> kKinds = {{
-    {"md", Kind::Markdown, ".md"},
-    {"native", Kind::Native, ".tamselvellit"},
-    {"html", Kind::Html, ".html"},
+    {"md", Kind::Markdown},
+    {"native", Kind::Native},
+    {"html", Kind::Html},
 }};
+
+// Standard input is read as a native path is: the envelope when it holds one, else Markdown.
+constexpr std::string_view kStandardInputReadAs = ".tamselvellit";
 
 constexpr std::string_view kUsage = "convert [--to md|native|html] [-o OUTPUT] (INPUT | -) [OUTPUT | -]";
 
@@ -143,7 +144,7 @@ int runConvert(std::span<const std::string_view> args) {
 
   auto read = readText(given.input);
   if (!read.ok()) return fail(read.error);
-  const std::string_view readAs = given.input == "-" ? kKinds[1].standIn : std::string_view(given.input);
+  const std::string_view readAs = given.input == "-" ? kStandardInputReadAs : std::string_view(given.input);
   // Read as parseDocumentFile reads it: the envelope when a native path holds one,
   // Markdown otherwise. Markdown's blocks are written out as they are read.
   auto native = parseNativeFile(readAs, read.value);

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "vellit/json_text.hpp"
+#include "vellit/chunked_text.hpp"
 #include "vellit/model.hpp"
 
 namespace vellit {

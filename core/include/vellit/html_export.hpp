@@ -17,7 +17,7 @@
 #include <memory>
 #include <string>
 
-#include "vellit/json_text.hpp"
+#include "vellit/chunked_text.hpp"
 #include "vellit/model.hpp"
 
 namespace vellit {

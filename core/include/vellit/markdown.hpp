@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "vellit/json_text.hpp"
+#include "vellit/chunked_text.hpp"
 #include "vellit/model.hpp"
 
 namespace vellit {

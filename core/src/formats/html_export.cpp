@@ -2,7 +2,6 @@
 // built into nested lists (html_export_parts.hpp has the writers).
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 
 #include "html_export_parts.hpp"
 #include "inline_markup.hpp"

@@ -2,7 +2,6 @@
 // layout (list runs, blank lines, indentation) around them.
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <string>
 #include <vector>
 

@@ -1,6 +1,6 @@
-// Markdown → blocks → Markdown measured on the CommonMark suite's own examples
-// (the commonmark-spec package's spec.txt): an example is kept when cmark renders the
-// written Markdown to the same HTML as the original. The test prints the kept share,
+// Markdown → blocks → Markdown measured on the CommonMark suite's own examples (the
+// examples file of the commonmark-spec package): an example is kept when cmark renders
+// the written Markdown to the same HTML as the original. The test prints the kept share,
 // overall and per section, and fails below the goal or when an example outside the table
 // of known differences below is lost.
 #include <cmark.h>
@@ -85,8 +85,8 @@ std::set<int> knownNumbers() {
 }
 
 TEST(CommonMarkRoundTrip, KeepsCmarksRenderingOfTheSpecificationExamples) {
-  const auto examples = readExamples(VELLIT_COMMONMARK_SPEC);
-  ASSERT_GT(examples.size(), 600u) << "spec.txt not found at " << VELLIT_COMMONMARK_SPEC << " (npm install)";
+  const auto examples = readExamples(VELLIT_COMMONMARK_EXAMPLES);
+  ASSERT_GT(examples.size(), 600u) << "CommonMark examples not found at " << VELLIT_COMMONMARK_EXAMPLES << " (npm install)";
   std::map<std::string, std::pair<int, int>> bySection;  // kept, total
   std::vector<int> lost;
   for (const auto& example : examples) {

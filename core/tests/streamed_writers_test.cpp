@@ -61,7 +61,7 @@ std::vector<Named> documents() {
                            Block{"c", "todo", "x", std::nullopt}, Block{"d", "paragraph", "", std::nullopt}},
                           {},
                           {}}});
-  for (const auto& example : vellit::testing::readExamples(VELLIT_COMMONMARK_SPEC))
+  for (const auto& example : vellit::testing::readExamples(VELLIT_COMMONMARK_EXAMPLES))
     all.push_back({"CommonMark example " + std::to_string(example.number), markdownDocument(example.markdown)});
   return all;
 }
@@ -141,7 +141,7 @@ const TextWriter kTextWriters[] = {
 
 TEST(StreamedWriters, NativeFileIsTheEnvelopeJavaScriptWrites) {
   const auto all = documents();
-  ASSERT_GT(all.size(), 600u) << "spec.txt not found at " << VELLIT_COMMONMARK_SPEC << " (npm install)";
+  ASSERT_GT(all.size(), 600u) << "CommonMark examples not found at " << VELLIT_COMMONMARK_EXAMPLES << " (npm install)";
   for (const auto& [name, document] : all)
     EXPECT_EQ(vellit::serializeDocumentFile("x.tamselvellit", document), stringifiedEnvelope(document)) << name;
 }
@@ -193,7 +193,7 @@ std::string withoutIds(const std::string& text) {
 TEST(StreamedWriters, StreamedImportWritesWhatTheCollectedImportWrites) {
   std::vector<std::string> texts = {readFixture("every-block-type.md"), "", "\xEF\xBB\xBFhello\n", "text\n\n# later title?\n",
                                     "# T\r\n\r\n1. a\r\n2. b\r\n"};
-  for (const auto& example : vellit::testing::readExamples(VELLIT_COMMONMARK_SPEC)) texts.push_back(example.markdown);
+  for (const auto& example : vellit::testing::readExamples(VELLIT_COMMONMARK_EXAMPLES)) texts.push_back(example.markdown);
   for (const auto& text : texts) {
     std::string streamed;
     vellit::NativeFileWriter writer([&](std::string_view chunk) { streamed += chunk; }, std::nullopt, std::nullopt, 1);

@@ -1,5 +1,5 @@
-// The CommonMark suite's examples, read from the commonmark-spec package's spec.txt (found
-// at VELLIT_COMMONMARK_SPEC), for tests that run every one of them.
+// The CommonMark suite's examples, read from the examples file of the commonmark-spec
+// package (found at VELLIT_COMMONMARK_EXAMPLES), for tests that run every one of them.
 #pragma once
 
 #include <fstream>
@@ -15,7 +15,7 @@ struct Example {
   std::string markdown;
 };
 
-// The examples of spec.txt: fenced by 32 backquotes and "example", the Markdown before a
+// The examples of that file: fenced by 32 backquotes and "example", the Markdown before a
 // line holding ".", the expected HTML after it; "→" stands for a tab.
 inline std::vector<Example> readExamples(const std::string& path) {
   std::ifstream file(path);

@@ -131,9 +131,6 @@ export async function typingLatencies(page: Page, selector: string, offset: numb
   await page.evaluate(
     async ({ selector, offset }) => {
       const area = document.querySelector<HTMLElement>(selector)!;
-      area.scrollIntoView({ block: 'center' });
-      await new Promise((resolve) => setTimeout(resolve, 300));
-      area.focus();
       const walker = document.createTreeWalker(area, NodeFilter.SHOW_TEXT);
       let rest = offset;
       let point: [Node, number] = [area, 0];
@@ -142,6 +139,12 @@ export async function typingLatencies(page: Page, selector: string, offset: numb
         if (rest <= node.length) break;
         rest -= node.length;
       }
+      // A user types where they clicked, so the caret's line is on screen
+      // before the first key; centring a source taller than the window can
+      // leave it off screen, and the first key would then scroll the page.
+      (point[0].parentElement ?? area).scrollIntoView({ block: 'center' });
+      await new Promise((resolve) => setTimeout(resolve, 300));
+      area.focus({ preventScroll: true });
       getSelection()!.collapse(point[0], point[1]);
       // The frame that shows the caret is the click's, not the first keystroke's.
       await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));

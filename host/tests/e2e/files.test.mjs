@@ -32,7 +32,7 @@ async function start(args) {
 }
 
 const barTitle = (driver) => driver.executeScript(() => document.querySelector('.bar__title')?.textContent ?? '');
-const isDirty = (driver) => driver.executeScript(() => document.querySelector('.dirty') !== null);
+const isDirty = (driver) => driver.executeScript(() => document.querySelector('.dirty:not(.dirty--clean)') !== null);
 const message = (driver) => driver.executeScript(() => document.querySelector('.file-message')?.textContent.trim() ?? '');
 
 /** The X window of the program, found by its title. */

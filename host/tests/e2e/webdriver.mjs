@@ -182,6 +182,6 @@ export async function makeDocumentDirty(driver) {
     const files = document.querySelector('app-root').files;
     files.setBlocks([...files.doc.blocks, { id: 'dirty', type: 'paragraph', content: 'unsaved' }]);
   });
-  await eventually(() => driver.executeScript(() => document.querySelector('.dirty') !== null), 'the unsaved marker');
+  await eventually(() => driver.executeScript(() => document.querySelector('.dirty:not(.dirty--clean)') !== null), 'the unsaved marker');
   await invoke(driver, 'set_dirty', { dirty: true });
 }

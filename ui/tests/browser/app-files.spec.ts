@@ -83,16 +83,20 @@ test.describe('files in browser mode', () => {
     await expect(barTitle(page)).toHaveText('notes.md');
     await expect(page).toHaveTitle('Tamsel Vellit Lite - notes.md');
     await expect(titleArea(page)).toHaveText('Notes');
-    await expect(dirtyMarker(page)).toHaveCount(0);
+    await expect(dirtyMarker(page)).toBeHidden();
     await expect(page.locator('tm-button[label="Save"]')).toHaveAttribute('disabled');
 
+    const cleanTitleBox = await barTitle(page).boundingBox();
     await page.locator('tm-block-editor [data-area="content"]', { hasText: 'Hello' }).click();
     await page.keyboard.press('End');
     await page.keyboard.type(' world');
+    await expect(dirtyMarker(page)).toBeVisible();
     await expect(dirtyMarker(page)).toHaveText('●');
+    // The marker's place is kept while clean, so the bar does not shift when it shows.
+    expect(await barTitle(page).boundingBox()).toEqual(cleanTitleBox);
     await expect(dirtyMarker(page)).toHaveAttribute('aria-label', 'Unsaved changes');
     await page.keyboard.press('Control+S');
-    await expect(dirtyMarker(page)).toHaveCount(0);
+    await expect(dirtyMarker(page)).toBeHidden();
     expect(await writes(page)).toEqual([{ name: 'notes.md', text: '# Notes\n\nHello world\n' }]);
     await expect(page.locator('tm-button[label="Recent"]')).toHaveCount(0);
     expect(errors).toEqual([]);
@@ -176,7 +180,7 @@ test.describe('files in browser mode', () => {
     await expect(titleArea(page)).toHaveText('Unsaved');
     await page.locator('tm-button[label="New"]').click();
     await expect(titleArea(page)).toBeEmpty();
-    await expect(dirtyMarker(page)).toHaveCount(0);
+    await expect(dirtyMarker(page)).toBeHidden();
     expect(questions).toEqual(Array(3).fill('You have unsaved changes. Discard them?'));
   });
 

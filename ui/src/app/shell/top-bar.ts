@@ -40,6 +40,16 @@ function _onBarMouseDown(event: MouseEvent): void {
   else if (event.detail === 1) void startWindowDrag();
 }
 
+/**
+ * The unsaved marker. It is in the bar from the start and only hidden while the
+ * document is clean: the bar's other contents do not shift on the first edit, and
+ * that keystroke does not pay for laying out the marker's glyph and size the first time.
+ */
+function _unsavedMarker(dirty: boolean): TemplateResult {
+  const state = dirty ? '' : 'dirty--clean';
+  return html`<span class="dirty ${state}" title=${dirty ? 'Unsaved changes' : nothing} aria-label="Unsaved changes" role="status">●</span>`;
+}
+
 function _recent(view: TopBarView): TemplateResult | typeof nothing {
   const { files } = view;
   if (!files.canReopenRecent || files.recent.length === 0) return nothing;
@@ -114,7 +124,7 @@ export function renderTopBar(view: TopBarView): TemplateResult {
     </div>
     <div class="bar__title">${view.displayName}</div>
     <div class="bar__group bar__group--right">
-      ${files.dirty ? html`<span class="dirty" title="Unsaved changes" aria-label="Unsaved changes" role="status">●</span>` : nothing}
+      ${_unsavedMarker(files.dirty)}
       ${view.isMarkdown ? button('code', 'View Markdown source', tip('View Markdown source', 'M'), 'markdown-source') : nothing}
       ${view.readonly
         ? button('square-pen', 'Edit', tip('Edit', 'Shift+E'), 'toggle-readonly')

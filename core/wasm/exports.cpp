@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -37,30 +38,38 @@ namespace {
 
 std::string_view argument(const char* data, std::uint32_t size) { return {data, size}; }
 
-char* result(std::string_view text) {
-  const auto size = static_cast<std::uint32_t>(text.size());
-  auto* buffer = static_cast<char*>(std::malloc(sizeof size + text.size()));
+// The result buffer of a text given in pieces, copied once: a drawing of a few hundred
+// kilobytes is not put together in a string first.
+char* result(std::initializer_list<std::string_view> pieces) {
+  std::size_t total = 0;
+  for (const auto piece : pieces) total += piece.size();
+  const auto size = static_cast<std::uint32_t>(total);
+  auto* buffer = static_cast<char*>(std::malloc(sizeof size + total));
   if (buffer == nullptr) return nullptr;
   for (unsigned i = 0; i < sizeof size; ++i) buffer[i] = static_cast<char>((size >> (8 * i)) & 0xFF);
-  std::memcpy(buffer + sizeof size, text.data(), text.size());
+  char* at = buffer + sizeof size;
+  for (const auto piece : pieces) {
+    std::memcpy(at, piece.data(), piece.size());
+    at += piece.size();
+  }
   return buffer;
 }
+
+char* result(std::string_view text) { return result({text}); }
 
 // A render result as one text tagged by its first byte: "s" and the SVG markup, or "e"
 // and the error message; a formula's drawing with a note is tagged "n": the note, a line
 // feed, then the SVG markup (equationResult). (Markup of a few kilobytes would cost more to
 // escape as JSON than to render.) ui/src/engine/render-result.ts reads it.
 char* taggedResult(const vellit::Result<std::string>& rendered) {
-  std::string tagged(rendered.ok() ? "s" : "e");
-  tagged += rendered.ok() ? rendered.value : rendered.error;
-  return result(tagged);
+  return rendered.ok() ? result({"s", rendered.value}) : result({"e", rendered.error});
 }
 
 char* equationResult(const vellit::EquationResult& rendered) {
-  if (!rendered.ok()) return taggedResult(vellit::Result<std::string>::failure(rendered.error));
+  if (!rendered.ok()) return result({"e", rendered.error});
   const vellit::EquationDrawing& drawing = rendered.value;
-  if (drawing.note.empty()) return taggedResult(vellit::Result<std::string>::success(drawing.svg));
-  return result("n" + drawing.note + "\n" + drawing.svg);
+  if (drawing.note.empty()) return result({"s", drawing.svg});
+  return result({"n", drawing.note, "\n", drawing.svg});
 }
 
 // Hands the blocks of a Markdown text out as streamed arrays, without holding them all.

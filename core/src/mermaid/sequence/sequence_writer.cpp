@@ -40,6 +40,9 @@ class SequenceWriter {
   SequenceWriter(const SequenceModel& model, const SequenceLayout& layout) : model_(model), layout_(layout) {}
 
   std::string write() {
+    // About what a participant's heads and lifeline and an event's elements take, so the
+    // markup is not copied each time it outgrows its buffer.
+    out_.reserve(1024 + model_.participants.size() * 600 + model_.events.size() * 250);
     openEnvelope(out_, layout_.width, layout_.height);
     markerId_ = nextMarkerId("tm-mmd-seq-");
     out_ += "<defs>";

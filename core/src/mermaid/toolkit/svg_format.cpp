@@ -58,25 +58,34 @@ double wholeSize(double v) {
 }
 
 void appendEscaped(std::string& out, std::string_view text) {
+  // Bytes written as they are go out in runs: labels are mostly plain text.
+  std::size_t run = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\t': case '\n': case '\r': out += c; break;
+    const auto byte = static_cast<unsigned char>(text[i]);
+    std::string_view replacement;
+    std::size_t replaced = 1;
+    switch (byte) {
+      case '&': replacement = "&amp;"; break;
+      case '<': replacement = "&lt;"; break;
+      case '>': replacement = "&gt;"; break;
+      case '"': replacement = "&quot;"; break;
+      case '\t': case '\n': case '\r': continue;
       default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          out += kReplacement;
-        } else if (text.substr(i, 3) == "\xEF\xBF\xBE" || text.substr(i, 3) == "\xEF\xBF\xBF") {
-          out += kReplacement;  // U+FFFE or U+FFFF
-          i += 2;
+        if (byte < 0x20) {
+          replacement = kReplacement;
+        } else if (byte == 0xEF && (text.substr(i, 3) == "\xEF\xBF\xBE" || text.substr(i, 3) == "\xEF\xBF\xBF")) {
+          replacement = kReplacement;  // U+FFFE or U+FFFF
+          replaced = 3;
         } else {
-          out += c;
+          continue;
         }
     }
+    out.append(text.data() + run, i - run);
+    out += replacement;
+    i += replaced - 1;
+    run = i + 1;
   }
+  out.append(text.data() + run, text.size() - run);
 }
 
 std::string escapeXml(std::string_view text) {

@@ -1,10 +1,6 @@
 // The sample inputs shared by the native and the WebAssembly benchmarks (samples/).
 #pragma once
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,20 +8,8 @@
 
 namespace vellit::bench {
 
-// The file's bytes; a missing input stops the run rather than measuring an empty text.
-inline std::string readInput(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read benchmark input " + path.string());
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 inline std::string readSample(const char* name) {
-  return readInput(vellit::testing::sourceFolder(VELLIT_CORE_BENCH_DIR) / "samples" / name);
-}
-
-// A format test fixture (core/tests/fixtures/).
-inline std::string readFixture(const char* name) {
-  return readInput(vellit::testing::testsFolder() / "fixtures" / name);
+  return vellit::testing::readSourceFile(vellit::testing::sourceFolder(VELLIT_CORE_BENCH_DIR) / "samples" / name);
 }
 
 // The sample repeated until it is at least `bytes` long.

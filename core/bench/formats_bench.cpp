@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "bench_samples.hpp"
+#include "../tests/format_fixtures.hpp"
 #include "vellit/document_file.hpp"
 #include "vellit/json_text.hpp"
 #include "vellit/markdown.hpp"
@@ -22,7 +22,7 @@ constexpr std::size_t kNativeBlocks = 20000;
 
 // The format fixture that holds every block type.
 const std::string& everyConstruct() {
-  static const std::string text = vellit::bench::readFixture("every-block-type.md");
+  static const std::string text = vellit::testing::readFixture("every-block-type.md");
   return text;
 }
 

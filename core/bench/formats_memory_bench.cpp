@@ -14,7 +14,7 @@
 #include <string>
 #include <utility>
 
-#include "bench_samples.hpp"
+#include "../tests/format_fixtures.hpp"
 #include "vellit/document_file.hpp"
 #include "vellit/html_export.hpp"
 #include "vellit/json_text.hpp"
@@ -56,7 +56,7 @@ constexpr std::size_t kTenMegabytes = 10 * 1024 * 1024;
 const std::string& input(std::int64_t which) {
   static const std::string fixture = [] {
     std::string text;
-    const std::string sample = vellit::bench::readFixture("every-block-type.md");
+    const std::string sample = vellit::testing::readFixture("every-block-type.md");
     while (text.size() < kTenMegabytes) text += sample + "\n";
     return text;
   }();

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "bench_samples.hpp"
+#include "../tests/format_fixtures.hpp"
 #include "../src/formats/html_sanitize.hpp"
 #include "vellit/document_file.hpp"
 #include "vellit/html_export.hpp"
@@ -19,7 +19,7 @@ constexpr std::size_t kMegabyte = 1024 * 1024;
 const vellit::Document& document() {
   static const vellit::Document repeated = [] {
     const vellit::Document one =
-        vellit::parseDocumentFile("bench.tamselvellit", vellit::bench::readFixture("html-export.tamselvellit"));
+        vellit::parseDocumentFile("bench.tamselvellit", vellit::testing::readFixture("html-export.tamselvellit"));
     vellit::Document many;
     while (many.blocks.size() < kBlocks) many.blocks.insert(many.blocks.end(), one.blocks.begin(), one.blocks.end());
     many.blocks.resize(kBlocks);

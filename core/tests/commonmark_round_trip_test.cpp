@@ -1,5 +1,5 @@
 // Markdown → blocks → Markdown measured on the CommonMark suite's own examples (the
-// examples file of the commonmark-spec package): an example is kept when cmark renders
+// examples file npm installs): an example is kept when cmark renders
 // the written Markdown to the same HTML as the original. The test prints the kept share,
 // overall and per section, and fails below the goal or when an example outside the table
 // of known differences below is lost.

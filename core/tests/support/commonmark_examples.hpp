@@ -1,5 +1,5 @@
-// The CommonMark suite's examples, read from the examples file of the commonmark-spec
-// package (found at VELLIT_COMMONMARK_EXAMPLES), for tests that run every one of them.
+// The CommonMark suite's examples, read from the examples file npm installs (found at
+// VELLIT_COMMONMARK_EXAMPLES), for tests that run every one of them.
 #pragma once
 
 #include <fstream>

@@ -43,7 +43,7 @@ function _onBarMouseDown(event: MouseEvent): void {
 /**
  * The unsaved marker. It is in the bar from the start and only hidden while the
  * document is clean: the bar's other contents do not shift on the first edit, and
- * that keystroke does not pay for laying out the marker's glyph and size the first time.
+ * that keystroke does not pay for the first layout of text at the marker's size.
  */
 function _unsavedMarker(dirty: boolean): TemplateResult {
   const state = dirty ? '' : 'dirty--clean';
